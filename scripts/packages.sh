@@ -1,0 +1,32 @@
+# Debian packages the game and its tests need, and the one function that installs the
+# missing ones. Sourced by ./play and ./run-tests.
+
+RUNTIME_PACKAGES=(
+  g++ cmake make pkg-config
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev libsimpleini-dev
+  fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
+)
+
+TEST_PACKAGES=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xdotool imagemagick x11-utils xclip
+)
+
+# Installs whichever of the named packages dpkg does not report as installed.
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
+}
