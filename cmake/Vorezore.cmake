@@ -77,3 +77,13 @@ function(vorezore_test name)
                          DISCOVERY_TIMEOUT 60)
   endforeach()
 endfunction()
+
+# A libFuzzer target (only with VOREZORE_FUZZ, which builds everything with clang's
+# coverage and sanitizer instrumentation):
+#   vorezore_fuzzer(name SOURCES ... [DEPS internal libs ...] [LIBS external targets ...])
+function(vorezore_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
