@@ -13,7 +13,9 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kCoreHeaderSize = 12;  // the old OS/2 header with 16-bit sizes
 constexpr std::size_t kInfoHeaderSize = 40;
 
-[[noreturn]] void Invalid() { throw common::Error("Bitmap image is not valid"); }
+[[noreturn]] void Invalid() {
+  throw common::Error("Bitmap image is not valid");
+}
 
 std::int64_t ReadLittle(std::span<const std::uint8_t> bytes, std::size_t at, int size) {
   std::uint64_t value = 0;

@@ -18,9 +18,13 @@ void ImageItem::SetPicture(Picture picture) {
   CutMasks();
 }
 
-int ImageItem::Width() const { return PatternWidth > 0 ? PatternWidth : picture_.Width(); }
+int ImageItem::Width() const {
+  return PatternWidth > 0 ? PatternWidth : picture_.Width();
+}
 
-int ImageItem::Height() const { return PatternHeight > 0 ? PatternHeight : picture_.Height(); }
+int ImageItem::Height() const {
+  return PatternHeight > 0 ? PatternHeight : picture_.Height();
+}
 
 int ImageItem::FrameCount() const {
   if (Width() <= 0 || Height() <= 0) return 0;

@@ -37,7 +37,7 @@ struct PictureSource {
 
 // What the play window loads, in this order.
 inline constexpr PictureSource kGamePictures[] = {
-    {0, "Pictures/bkgr.jpg"},    {1, "Pictures/player.bmp"}, {2, "Pictures/gnarl.bmp"},
+    {0, "Pictures/bkgr.jpg"},     {1, "Pictures/player.bmp"}, {2, "Pictures/gnarl.bmp"},
     {3, "Pictures/infected.bmp"}, {4, "Pictures/food.bmp"},   {5, "Pictures/frz.bmp"},
 };
 

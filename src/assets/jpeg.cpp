@@ -64,9 +64,9 @@ bool Decode(Decoder& d, std::span<const std::uint8_t> bytes) {
 
   d.info.out_color_space = JCS_EXT_BGRA;  // byte order of ARGB8888 on little-endian
   jpeg_start_decompress(&d.info);
-  d.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(d.info.output_width),
-                                             static_cast<int>(d.info.output_height), 32,
-                                             kPixelFormat);
+  d.surface =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(d.info.output_width),
+                                     static_cast<int>(d.info.output_height), 32, kPixelFormat);
   if (!d.surface) ERREXIT1(&d.info, JERR_OUT_OF_MEMORY, 0);
   while (d.info.output_scanline < d.info.output_height) {
     JSAMPROW row = static_cast<JSAMPROW>(d.surface->pixels) +

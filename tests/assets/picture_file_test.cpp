@@ -1,0 +1,176 @@
+#include "assets/picture_file.hpp"
+
+// clang-format off
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "assets/bmp.hpp"
+#include "assets/jpeg.hpp"
+#include "assets/testing/fixtures.hpp"
+#include "common/error.hpp"
+
+namespace assets {
+namespace {
+
+using testing::MakePicture;
+using testing::TempDir;
+using testing::WriteFile;
+
+Picture Gradient(int width, int height) {
+  return MakePicture(width, height, [](int x, int y) {
+    return Rgb{static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60), 200};
+  });
+}
+
+std::string FailureOf(const std::filesystem::path& path) {
+  try {
+    LoadPicture(path);
+  } catch (const common::Error& error) {
+    return error.what();
+  }
+  return "(loaded)";
+}
+
+std::string JpegError(int code) {
+  return "JPEG error #" + std::to_string(code);
+}
+
+class PictureFileTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& name, std::span<const std::uint8_t> bytes) {
+    return WriteFile(dir_.Path() / name, bytes);
+  }
+  TempDir dir_;
+};
+
+TEST_F(PictureFileTest, BitmapRoundTripKeepsEveryPixel) {
+  const Picture original = Gradient(5, 3);  // odd width: rows are padded in the file
+  const Picture loaded = LoadPicture(Write("pic.bmp", EncodeBmp(original)));
+  ASSERT_EQ(loaded.Width(), 5);
+  ASSERT_EQ(loaded.Height(), 3);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x)
+      EXPECT_EQ(loaded.Pixel(x, y), original.Pixel(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(PictureFileTest, JpegRoundTripKeepsSizeAndColoursClose) {
+  const Picture original = testing::Solid(40, 24, Rgb{200, 40, 30});
+  const Picture loaded = LoadPicture(Write("pic.jpg", EncodeJpeg(original, 90)));
+  ASSERT_EQ(loaded.Width(), 40);
+  ASSERT_EQ(loaded.Height(), 24);
+  const Rgb centre = loaded.PixelRgb(20, 12);
+  EXPECT_NEAR(centre.r, 200, 4);
+  EXPECT_NEAR(centre.g, 40, 4);
+  EXPECT_NEAR(centre.b, 30, 4);
+  EXPECT_EQ(loaded.Pixel(20, 12) >> 24, 0xFFu) << "pictures are opaque";
+}
+
+TEST_F(PictureFileTest, EncodersAreDeterministic) {
+  const Picture picture = Gradient(7, 5);
+  EXPECT_EQ(EncodeBmp(picture), EncodeBmp(picture));
+  EXPECT_EQ(EncodeJpeg(picture, 90), EncodeJpeg(picture, 90));
+}
+
+TEST_F(PictureFileTest, ExtensionChoosesTheDecoderIgnoringCase) {
+  const auto bmp = EncodeBmp(Gradient(2, 2));
+  const auto jpeg = EncodeJpeg(Gradient(8, 8), 90);
+  for (const char* name : {"a.BMP", "b.Dib", "c.bmp"}) {
+    EXPECT_EQ(LoadPicture(Write(name, bmp)).Width(), 2) << name;
+  }
+  for (const char* name : {"d.JPG", "e.jpeg", "f.JpEg"}) {
+    EXPECT_EQ(LoadPicture(Write(name, jpeg)).Width(), 8) << name;
+  }
+  // The extension decides, not the content: JPEG bytes in a .bmp file are a bad bitmap.
+  EXPECT_EQ(FailureOf(Write("g.bmp", jpeg)), "Bitmap image is not valid");
+}
+
+TEST_F(PictureFileTest, ExtensionIsCheckedBeforeTheFileIsOpened) {
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing.png", "Unknown picture file extension (.png)"},
+      {"missing.GIF", "Unknown picture file extension (.GIF)"},
+      {"missing", "Unknown picture file extension (.)"},
+      {"missing.ico", "Pictures of type .ico are not supported"},
+      {"missing.WMF", "Pictures of type .WMF are not supported"},
+      {"missing.emf", "Pictures of type .emf are not supported"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FailureOf(dir_.Path() / c.name), c.message) << c.name;
+}
+
+TEST_F(PictureFileTest, FileThatCannotBeOpenedNamesItsFullPath) {
+  const auto missing = dir_.Path() / "Pictures" / "bkgr.jpg";
+  EXPECT_EQ(FailureOf(missing), "Cannot open file " + missing.string());
+
+  const auto folder = dir_.Path() / "folder.bmp";
+  std::filesystem::create_directories(folder);
+  EXPECT_EQ(FailureOf(folder), "Cannot open file " + folder.string());
+}
+
+std::vector<std::uint8_t> WithLittle32(std::vector<std::uint8_t> bytes, std::size_t at,
+                                       std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+  return bytes;
+}
+
+TEST_F(PictureFileTest, DamagedBitmapsAreNotValid) {
+  const auto good = EncodeBmp(Gradient(16, 16));
+  const std::vector<std::uint8_t> empty;
+  const std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
+  const std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + 20);
+  const std::vector<std::uint8_t> halfPixels(good.begin(), good.begin() + good.size() / 2);
+  const auto hugeClaim = WithLittle32(WithLittle32(good, 18, 100000), 22, 100000);
+  const auto negativeWidth = WithLittle32(good, 18, 0x80000000u);
+  const auto zeroHeight = WithLittle32(good, 22, 0);
+  int n = 0;
+  for (const auto* bytes :
+       {&empty, &text, &headerOnly, &halfPixels, &hugeClaim, &negativeWidth, &zeroHeight}) {
+    EXPECT_EQ(FailureOf(Write("bad" + std::to_string(n) + ".bmp", *bytes)),
+              "Bitmap image is not valid")
+        << "case " << n;
+    ++n;
+  }
+}
+
+// Offset of the frame header's height field, found after the SOF0 marker.
+std::size_t FrameSizeOffset(const std::vector<std::uint8_t>& jpeg) {
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) return i + 5;
+  }
+  return 0;
+}
+
+TEST_F(PictureFileTest, DamagedJpegsGiveTheDecodersMessageNumber) {
+  const auto good = EncodeJpeg(Gradient(64, 64), 90);
+  const std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
+  const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+  const std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + 2);
+
+  // 5000 x 5000 is within libjpeg's own limits; only our size check stops it before the
+  // (missing) pixel data would be read.
+  auto hugeClaim = good;
+  const std::size_t at = FrameSizeOffset(hugeClaim);
+  ASSERT_NE(at, 0u);
+  hugeClaim[at] = 5000 >> 8;
+  hugeClaim[at + 1] = 5000 & 0xFF;
+  hugeClaim[at + 2] = 5000 >> 8;
+  hugeClaim[at + 3] = 5000 & 0xFF;
+
+  EXPECT_EQ(FailureOf(Write("text.jpg", text)), JpegError(JERR_NO_SOI));
+  EXPECT_EQ(FailureOf(Write("truncated.jpg", truncated)), JpegError(JWRN_JPEG_EOF));
+  EXPECT_EQ(FailureOf(Write("header.jpg", headerOnly)), JpegError(JWRN_JPEG_EOF));
+  EXPECT_EQ(FailureOf(Write("huge.jpg", hugeClaim)), JpegError(JERR_IMAGE_TOO_BIG));
+}
+
+}  // namespace
+}  // namespace assets
