@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kOutline = 1.5;  // pixels of dark rim
 constexpr double kBevel = 3.5;    // pixels from the edge where the bevel ends
+constexpr double kGroove = 6;     // pixels from the edge to the panel's inset line
+constexpr double kRivet = 1.3;    // radius of the rivets in the corners
 
 double SmoothStep(double low, double high, double value) {
   const double t = std::clamp((value - low) / (high - low), 0.0, 1.0);
@@ -40,6 +42,8 @@ Canvas PaintButtonPlate(Recipe& recipe) {
   const Colour bevelLight = recipe.ColourOf("bevel-light");
   const Colour bevelDark = recipe.ColourOf("bevel-dark");
   const Colour accent = recipe.ColourOf("accent");
+  const Colour groove = recipe.ColourOf("groove");
+  const Colour rivet = recipe.ColourOf("rivet");
   const auto accentSize = recipe.Numbers("accent-size", 2);
 
   Canvas canvas(width, height, outside);
@@ -52,6 +56,17 @@ Canvas PaintButtonPlate(Recipe& recipe) {
       Colour c = Mix(faceTop, faceBottom, SmoothStep(0, height, py));
       // A soft sheen across the upper part of the face.
       c = Mix(c, bevelLight, 0.12 * SmoothStep(height * 0.5, height * 0.15, py));
+      // An inset line, light below and dark above, like a panel pressed into the plate.
+      if (inside >= kGroove && inside < kGroove + 1) c = groove;
+      if (inside >= kGroove + 1 && inside < kGroove + 2) c = Mix(c, bevelLight, 0.25);
+      // Rivets in the corners, on the inset line's diagonal.
+      const double rivetInset = kGroove + 3 + corner * 0.3;
+      for (double rx : {rivetInset, plateWidth - rivetInset}) {
+        for (double ry : {rivetInset - 1, height - rivetInset + 1}) {
+          const double d = std::sqrt((px - rx) * (px - rx) + (py - ry) * (py - ry));
+          if (d < kRivet + 0.5) c = d < kRivet - 0.3 ? rivet : Mix(rivet, bevelDark, 0.6);
+        }
+      }
       // Accent notches at both ends, centred on the label's line.
       const bool notch =
           std::abs(py - height / 2.0) < accentSize[1] / 2 &&
