@@ -1,6 +1,12 @@
 #include "picture_maker/game_over_picture.hpp"
 
 namespace tools {
+namespace {
+
+constexpr double kGlowWidth = 6;  // pixels the glow reaches past the letters' rims
+constexpr double kGlowOpacity = 0.35;
+
+}  // namespace
 
 Canvas PaintGameOver(Recipe& recipe, const StrokeFont& font) {
   const auto size = recipe.Numbers("size", 2);
@@ -18,8 +24,8 @@ Canvas PaintGameOver(Recipe& recipe, const StrokeFont& font) {
   const double left = (canvas.Width() - font.Measure(text, unit, gap)) / 2;
   const auto strokes = font.Layout(text, left, baseline, unit, gap);
   Coverage halo(canvas.Width(), canvas.Height());
-  CoverStrokes(halo, strokes, pen + 6);
-  PaintCoverage(canvas, halo, glow, 0.35);
+  CoverStrokes(halo, strokes, pen + kGlowWidth);
+  PaintCoverage(canvas, halo, glow, kGlowOpacity);
   Coverage letters(canvas.Width(), canvas.Height());
   CoverStrokes(letters, strokes, pen);
   PaintCoverage(canvas, letters, rim, 1);

@@ -16,6 +16,11 @@ constexpr std::uint64_t kPlanetStream = 13;
 constexpr std::uint64_t kGroundStream = 14;
 constexpr int kNoiseOctaves = 5;
 
+// Three widening halos, each faint, make a soft glow without a blur pass.
+constexpr double kHaloWidths[] = {22, 15, 9};
+constexpr double kHaloOpacity = 0.14;
+constexpr double kTitleRimWidth = 4;
+
 double SmoothStep(double low, double high, double value) {
   const double t = std::clamp((value - low) / (high - low), 0.0, 1.0);
   return t * t * (3 - 2 * t);
@@ -216,13 +221,13 @@ class BackdropPainter {
 
 void PaintTitle(Canvas& canvas, const std::vector<Segment>& strokes, double pen, double top,
                 double baseline, Colour fillTop, Colour fillBottom, Colour rim, Colour glow) {
-  for (double extra : {22.0, 15.0, 9.0}) {
+  for (double extra : kHaloWidths) {
     Coverage halo(canvas.Width(), canvas.Height());
     CoverStrokes(halo, strokes, pen + extra);
-    PaintCoverage(canvas, halo, glow, 0.14);
+    PaintCoverage(canvas, halo, glow, kHaloOpacity);
   }
   Coverage outline(canvas.Width(), canvas.Height());
-  CoverStrokes(outline, strokes, pen + 4);
+  CoverStrokes(outline, strokes, pen + kTitleRimWidth);
   PaintCoverage(canvas, outline, rim, 1);
   Coverage fill(canvas.Width(), canvas.Height());
   CoverStrokes(fill, strokes, pen);
