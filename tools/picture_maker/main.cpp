@@ -1,0 +1,23 @@
+// picture_maker ART_DIR PICTURES_DIR EMBEDDED_SOURCE
+//
+// Paints the game's pictures from the sources in ART_DIR into PICTURES_DIR, and writes the
+// Game Over picture as C++ source to EMBEDDED_SOURCE. The same sources always give the
+// same bytes.
+#include <cstdio>
+#include <exception>
+
+#include "picture_maker/picture_set.hpp"
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s ART_DIR PICTURES_DIR EMBEDDED_SOURCE\n", argv[0]);
+    return 2;
+  }
+  try {
+    tools::WritePictureSet(tools::MakePictureSet(argv[1]), argv[2], argv[3]);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "picture_maker: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
