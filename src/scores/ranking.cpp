@@ -1,5 +1,7 @@
 #include "scores/ranking.hpp"
 
+#include <utility>
+
 namespace scores {
 
 void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score) {
@@ -13,8 +15,8 @@ void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int
     break;
   }
   HighScoreTable = std::move(table);
-  // In a file edited out of order a score can make a place and still be below the new
-  // tenth; it is then not asked for a name, as the game always did.
+  // Intended: in a file edited out of order a score can make a place and still be below
+  // the new tenth, and such a score is not asked for a name (so nothing is written).
   if (score >= HighScoreTable[kPlaces - 1].Score) Qualified = true;
 }
 

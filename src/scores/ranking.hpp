@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "scores/file_bytes.hpp"
 #include "scores/high_score_table.hpp"
@@ -30,6 +31,7 @@ class HighScores {
 
   scores::HighScoreTable HighScoreTable = DefaultTable();
   int RankSlot = 0;  // 1 ... 10 once a score has made a place; 0 before
+  // Cleared by the game-over screen when it closes toward the name entry.
   bool Qualified = false;
 
  private:

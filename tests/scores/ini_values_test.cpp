@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"first duplicate wins", "[Najbod]\n1=7\n1=8\n", "Najbod", "1", "7"},
         ReadCase{"sections merge", "[Najbod]\n1=7\n[x]\n[najbod]\n2=8\n", "Najbod", "2", "8"},
         ReadCase{"comments skipped", ";1=9\n[Najbod]\n# 1=8\n  ; x\n1=7\n", "Najbod", "1", "7"},
+        ReadCase{"a header without ] hides the keys after it", "[Najbod]\n1=7\n[Najbod\n2=8\n",
+                 "Najbod", "2", std::nullopt},
         ReadCase{"line without = skipped", "[Najbod]\nhello\n1=7\n", "Najbod", "1", "7"},
         ReadCase{"keys outside sections", "1=9\n[Najbod]\n", "Najbod", "1", std::nullopt},
         ReadCase{"reading stops at NUL", std::string("[Najbod]\n1=7\0\n2=8\n", 18), "Najbod", "2",
