@@ -71,16 +71,15 @@ class Scanner {
     }
     const std::size_t nameBegin = at_;
     while (!AtEnd() && text_[at_] != ']' && !IsLineBreak(text_[at_])) ++at_;
-    if (AtEnd()) return;
-    if (text_[at_] != ']') {
+    if (AtEnd()) return;  // nothing follows that it could hold
+    if (text_[at_] == ']') {
+      section_ = text_.substr(nameBegin, TrimEnd(nameBegin, at_) - nameBegin);
+      SkipRestOfLine();
+    } else {
       // Not a header, but the reader still takes its text, line break and all, as the name
       // of the section the keys after it are in: no name can look them up.
       section_ = text_.substr(nameBegin, at_ + 1 - nameBegin);
-      layout_.Headers.push_back({section_, at_, layout_.Entries.size(), 0});
-      return;
     }
-    section_ = text_.substr(nameBegin, TrimEnd(nameBegin, at_) - nameBegin);
-    SkipRestOfLine();
     layout_.Headers.push_back({section_, at_, layout_.Entries.size(), 0});
   }
 

@@ -17,6 +17,7 @@ struct IniLayout {
     std::size_t ValueEnd;
     std::size_t LineEnd;  // where the line break after the value starts
   };
+  // A section header; a "[" line without "]" counts as one whose name has a line break.
   struct Header {
     std::string_view Section;
     std::size_t LineEnd;

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "support_read_only.hpp"
 #include "support_temp_folder.hpp"
 
 namespace scores {
 namespace {
 
-using testing::ReadOnlyFolder;
 using testing::TempFolder;
 
 mode_t ModeOf(const std::filesystem::path& path) {
@@ -40,31 +37,6 @@ TEST(ReplaceFileTest, ReplacesTheFileKeepingItsPermissions) {
   ASSERT_TRUE(ReplaceFile(folder.Path() / "a", "new"));
   EXPECT_EQ(folder.Read("a"), "new");
   EXPECT_EQ(ModeOf(folder.Path() / "a"), 0640u);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a"});
-}
-
-TEST(ReplaceFileTest, StoppedBeforeTheRenameLeavesTheOldFile) {
-  TempFolder folder;
-  folder.Write("a", "old");
-  std::string written;
-  const auto crash = [&](const std::filesystem::path& newFile) {
-    written = TempFolder::ReadFile(newFile);
-    throw std::runtime_error("power cut");
-  };
-  EXPECT_THROW(ReplaceFile(folder.Path() / "a", "new", crash), std::runtime_error);
-  EXPECT_EQ(written, "new");
-  EXPECT_EQ(folder.Read("a"), "old");
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"a"});
-}
-
-TEST(ReplaceFileTest, ReadOnlyFolderFailsAndLeavesTheOldFile) {
-  TempFolder folder;
-  folder.Write("a", "old");
-  {
-    ReadOnlyFolder readOnly(folder.Path());
-    EXPECT_FALSE(ReplaceFile(folder.Path() / "a", "new"));
-  }
-  EXPECT_EQ(folder.Read("a"), "old");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a"});
 }
 

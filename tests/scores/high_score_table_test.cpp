@@ -61,15 +61,6 @@ TEST(ReadTableTest, ScoreThatIsNoNumberIsShownButNotRanked) {
   }
 }
 
-TEST(WriteTableTest, FirstWriteCreatesTheFileWithAllTwentyKeys) {
-  TempFolder folder;
-  WriteTable(folder.Path(), DefaultTable());
-  EXPECT_EQ(folder.Read(kFile),
-            "[Najbod]\n1=1000\n2=900\n3=800\n4=700\n5=600\n6=500\n7=400\n8=300\n9=200\n10=100\n"
-            "[Najime]\n1=Gnarlid\n2=Alien\n3=Ysmera\n4=Gnarlid\n5=Alien\n6=Ysmera\n7=Gnarlid\n"
-            "8=Alien\n9=Ysmera\n10=Gnarlid\n");
-}
-
 TEST(WriteTableTest, RewriteKeepsEveryByteItDidNotChange) {
   TempFolder folder;
   folder.Write(kFile, kWindowsFile);

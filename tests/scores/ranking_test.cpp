@@ -132,6 +132,7 @@ TEST(ConfirmNameTest, ReadOnlyFolderKeepsTheOldFileAndTheNameForAnotherTry) {
               "Unable to write to " + (folder.Path() / kFile).string());
   }
   EXPECT_EQ(folder.Read(kFile), kOldFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
   EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
 
   highScores.ConfirmName(folder.Path(), "Ann");
@@ -151,6 +152,7 @@ TEST(ConfirmNameTest, SaveCutShortBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(written.Names[0], "Ann");
   EXPECT_EQ(written.Names[1], "\x8Akoda");
   EXPECT_EQ(folder.Read(kFile), kOldFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
 }
 
 }  // namespace
