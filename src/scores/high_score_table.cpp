@@ -1,0 +1,105 @@
+#include "scores/high_score_table.hpp"
+
+#include <vector>
+
+#include "common/error.hpp"
+#include "scores/ini_edit.hpp"
+#include "scores/ini_values.hpp"
+#include "scores/score_text.hpp"
+
+namespace scores {
+namespace {
+
+constexpr std::string_view kFileName = "hsc.res";
+constexpr std::string_view kScoreSection = "Najbod";
+constexpr std::string_view kNameSection = "Najime";
+
+constexpr std::array<std::string_view, kPlaces> kDefaultScores = {
+    "1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
+constexpr std::array<std::string_view, kPlaces> kDefaultNames = {
+    "Gnarlid", "Alien",   "Ysmera", "Gnarlid", "Alien",
+    "Ysmera",  "Gnarlid", "Alien",  "Ysmera",  "Gnarlid"};
+
+// Places are keyed "1" ... "10".
+std::string PlaceKey(int index) {
+  return std::to_string(index + 1);
+}
+
+bool TryWriteTable(const std::filesystem::path& path, const HighScoreTable& table,
+                   const BeforeReplace& beforeReplace) {
+  const FileBytes old = ReadFileBytes(path);
+  // Rewriting a file that could not be read would lose whatever else it holds.
+  if (old.State == FileState::Unreadable) return false;
+  const std::string bytes = StoreTable(old.Bytes, table);
+  if (old.State == FileState::Read && bytes == old.Bytes) return true;
+  return ReplaceFile(path, bytes, beforeReplace);
+}
+
+}  // namespace
+
+TableText DefaultTableText() {
+  TableText text;
+  for (int i = 0; i < kPlaces; ++i) {
+    text.Scores[i] = kDefaultScores[i];
+    text.Names[i] = kDefaultNames[i];
+  }
+  return text;
+}
+
+HighScoreTable DefaultTable() {
+  return TableFromText(DefaultTableText());
+}
+
+std::filesystem::path TablePath(const std::filesystem::path& baseDir) {
+  return baseDir / kFileName;
+}
+
+TableText TableTextFromBytes(std::string_view bytes) {
+  const IniValues ini(bytes);
+  TableText text;
+  for (int i = 0; i < kPlaces; ++i) {
+    const std::string key = PlaceKey(i);
+    text.Scores[i] = ini.Find(kScoreSection, key).value_or(std::string(kDefaultScores[i]));
+    text.Names[i] = ini.Find(kNameSection, key).value_or(std::string(kDefaultNames[i]));
+  }
+  return text;
+}
+
+HighScoreTable TableFromText(const TableText& text) {
+  HighScoreTable table;
+  for (int i = 0; i < kPlaces; ++i) {
+    table[i] = {ScoreFromText(text.Scores[i]), text.Names[i]};
+  }
+  return table;
+}
+
+TableText ReadTableText(const std::filesystem::path& baseDir) {
+  return TableTextFromBytes(ReadFileBytes(TablePath(baseDir)).Bytes);
+}
+
+HighScoreTable ReadTable(const std::filesystem::path& baseDir) {
+  return TableFromText(ReadTableText(baseDir));
+}
+
+std::string StoreTable(std::string_view bytes, const HighScoreTable& table) {
+  std::array<std::string, kPlaces> keys;
+  std::array<std::string, kPlaces> scores;
+  std::vector<IniSetting> settings;
+  for (int i = 0; i < kPlaces; ++i) {
+    keys[i] = PlaceKey(i);
+    scores[i] = std::to_string(table[i].Score);
+    settings.push_back({kScoreSection, keys[i], scores[i]});
+  }
+  for (int i = 0; i < kPlaces; ++i) settings.push_back({kNameSection, keys[i], table[i].Name});
+  return StoreIniValues(bytes, settings);
+}
+
+void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,
+                const BeforeReplace& beforeReplace) {
+  const std::filesystem::path path = TablePath(baseDir);
+  if (!TryWriteTable(path, table, beforeReplace)) {
+    throw common::Error("Unable to write to " + path.string());
+  }
+}
+
+}  // namespace scores

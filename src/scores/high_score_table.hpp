@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "scores/file_bytes.hpp"
+
+namespace scores {
+
+inline constexpr int kPlaces = 10;
+
+struct HighScoreEntry {
+  std::int32_t Score = 0;
+  std::string Name;
+
+  bool operator==(const HighScoreEntry&) const = default;
+};
+
+// Place 1 first.
+using HighScoreTable = std::array<HighScoreEntry, kPlaces>;
+
+// The table as stored, scores unconverted, for showing.
+struct TableText {
+  std::array<std::string, kPlaces> Scores;
+  std::array<std::string, kPlaces> Names;
+
+  bool operator==(const TableText&) const = default;
+};
+
+// What every missing key reads as; the file itself is never created with these.
+TableText DefaultTableText();
+HighScoreTable DefaultTable();
+
+// The file in the base folder: "hsc.res".
+std::filesystem::path TablePath(const std::filesystem::path& baseDir);
+
+// Every place as stored, or its default. A missing or unreadable file reads as defaults.
+TableText ReadTableText(const std::filesystem::path& baseDir);
+
+// The stored table, scores converted; a score that is no number throws common::Error
+// "'<text>' is not a valid integer value".
+HighScoreTable ReadTable(const std::filesystem::path& baseDir);
+
+// Stores all twenty keys, keeping every other byte of the file, and replaces the file in
+// one step (see ReplaceFile). Throws common::Error("Unable to write to <full path>") when
+// the file cannot be read or written; it is then as it was.
+void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,
+                const BeforeReplace& beforeReplace = {});
+
+// The reading and storing above, on the file's bytes.
+TableText TableTextFromBytes(std::string_view bytes);
+HighScoreTable TableFromText(const TableText& text);
+std::string StoreTable(std::string_view bytes, const HighScoreTable& table);
+
+}  // namespace scores

@@ -1,0 +1,159 @@
+#include "scores/ranking.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/error.hpp"
+#include "support_read_only.hpp"
+#include "support_temp_folder.hpp"
+
+namespace scores {
+namespace {
+
+using testing::ReadOnlyFolder;
+using testing::TempFolder;
+
+constexpr const char* kFile = "hsc.res";
+
+HighScoreTable TableOf(const std::vector<std::int32_t>& scores,
+                       const std::vector<std::string>& names) {
+  HighScoreTable table;
+  for (int i = 0; i < kPlaces; ++i) table[i] = {scores[i], names[i]};
+  return table;
+}
+
+std::string MessageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const common::Error& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+struct RankCase {
+  const char* rule;
+  std::int32_t score;
+  int rankSlot;
+  bool qualified;
+  HighScoreTable table;
+};
+
+void PrintTo(const RankCase& c, std::ostream* os) {
+  *os << c.rule;
+}
+
+class RankDefaultTableTest : public ::testing::TestWithParam<RankCase> {};
+
+TEST_P(RankDefaultTableTest, MergesIntoTheDefaults) {
+  const RankCase& c = GetParam();
+  TempFolder folder;
+  HighScores highScores;
+  highScores.RankSlot = 4;  // from an earlier game
+  highScores.RankFinishedGame(folder.Path(), c.score);
+  EXPECT_EQ(highScores.RankSlot, c.rankSlot) << c.rule;
+  EXPECT_EQ(highScores.Qualified, c.qualified) << c.rule;
+  EXPECT_EQ(highScores.HighScoreTable, c.table) << c.rule;
+  EXPECT_FALSE(folder.Exists(kFile)) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, RankDefaultTableTest,
+    ::testing::Values(RankCase{"an equal score goes above", 1000, 1, true,
+                               TableOf({1000, 1000, 900, 800, 700, 600, 500, 400, 300, 200},
+                                       {"Gnarlid", "Gnarlid", "Alien", "Ysmera", "Gnarlid", "Alien",
+                                        "Ysmera", "Gnarlid", "Alien", "Ysmera"})},
+                      RankCase{"the tenth place is taken", 100, 10, true,
+                               TableOf({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
+                                       {"Gnarlid", "Alien", "Ysmera", "Gnarlid", "Alien", "Ysmera",
+                                        "Gnarlid", "Alien", "Ysmera", "Gnarlid"})},
+                      RankCase{"no place keeps the old slot", 99, 4, false, DefaultTable()}));
+
+TEST(RankFinishedGameTest, OutOfOrderFileCanPlaceAScoreThatIsNotAskedForAName) {
+  TempFolder folder;
+  folder.Write(kFile, "[Najbod]\n9=5000\n");
+  HighScores highScores;
+  highScores.RankFinishedGame(folder.Path(), 950);
+  EXPECT_EQ(highScores.RankSlot, 2);
+  EXPECT_EQ(highScores.HighScoreTable[1].Score, 950);
+  EXPECT_EQ(highScores.HighScoreTable[9].Score, 5000);
+  EXPECT_FALSE(highScores.Qualified);
+}
+
+TEST(RankFinishedGameTest, ScoreThatIsNoNumberChangesNothing) {
+  TempFolder folder;
+  folder.Write(kFile, "[Najbod]\n1=9000\n5=lots\n[Najime]\n1=Zed\n");
+  HighScores highScores;
+  highScores.RankFinishedGame(TempFolder().Path(), 850);
+  const HighScoreTable before = highScores.HighScoreTable;
+
+  EXPECT_EQ(MessageOf([&] { highScores.RankFinishedGame(folder.Path(), 20000); }),
+            "'lots' is not a valid integer value");
+  EXPECT_EQ(highScores.HighScoreTable, before);
+  EXPECT_EQ(highScores.RankSlot, 3);
+  EXPECT_TRUE(highScores.Qualified);
+}
+
+TEST(ConfirmNameTest, FirstQualifyingGameCreatesTheFile) {
+  TempFolder folder;
+  HighScores highScores;
+  highScores.RankFinishedGame(folder.Path(), 850);
+  highScores.ConfirmName(folder.Path(), "Ana Maria");
+  EXPECT_EQ(folder.Read(kFile),
+            "[Najbod]\n1=1000\n2=900\n3=850\n4=800\n5=700\n6=600\n7=500\n8=400\n9=300\n"
+            "10=200\n[Najime]\n1=Gnarlid\n2=Alien\n3=Ana Maria\n4=Ysmera\n5=Gnarlid\n"
+            "6=Alien\n7=Ysmera\n8=Gnarlid\n9=Alien\n10=Ysmera\n");
+}
+
+TEST(ConfirmNameTest, LineBreakInANameCannotForgeKeys) {
+  TempFolder folder;
+  HighScores highScores;
+  highScores.RankFinishedGame(folder.Path(), 150);
+  highScores.ConfirmName(folder.Path(), "Eve\r\n[Najbod]\n1=99999\n");
+  const HighScoreTable stored = ReadTable(folder.Path());
+  EXPECT_EQ(stored[0], (HighScoreEntry{1000, "Gnarlid"}));
+  EXPECT_EQ(stored[9], (HighScoreEntry{150, "Eve  [Najbod] 1=99999"}));
+}
+
+// What a player left before the save that fails.
+const std::string kOldFile = "[Najbod]\r\n1=5000\r\n[Najime]\r\n1=\x8Akoda\r\n";
+
+TEST(ConfirmNameTest, ReadOnlyFolderKeepsTheOldFileAndTheNameForAnotherTry) {
+  TempFolder folder;
+  folder.Write(kFile, kOldFile);
+  HighScores highScores;
+  highScores.RankFinishedGame(folder.Path(), 6000);
+  {
+    ReadOnlyFolder readOnly(folder.Path());
+    EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann"); }),
+              "Unable to write to " + (folder.Path() / kFile).string());
+  }
+  EXPECT_EQ(folder.Read(kFile), kOldFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+  EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
+
+  highScores.ConfirmName(folder.Path(), "Ann");
+  EXPECT_EQ(ReadTable(folder.Path()), highScores.HighScoreTable);
+}
+
+TEST(ConfirmNameTest, SaveCutShortBeforeTheRenameKeepsTheOldFile) {
+  TempFolder folder;
+  folder.Write(kFile, kOldFile);
+  TableText written;
+  HighScores highScores([&](const std::filesystem::path& newFile) {
+    written = TableTextFromBytes(TempFolder::ReadFile(newFile));
+    throw std::runtime_error("power cut");
+  });
+  highScores.RankFinishedGame(folder.Path(), 6000);
+  EXPECT_THROW(highScores.ConfirmName(folder.Path(), "Ann"), std::runtime_error);
+  EXPECT_EQ(written.Names[0], "Ann");
+  EXPECT_EQ(written.Names[1], "\x8Akoda");
+  EXPECT_EQ(folder.Read(kFile), kOldFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+}
+
+}  // namespace
+}  // namespace scores
