@@ -182,6 +182,12 @@ struct TestGame {
     Gnarl2().Y = 400;
   }
 
+  // Puts the sprite's top-left on the player's: their opaque middles overlap.
+  void OnPlayer(core::ImageSprite& sprite) {
+    sprite.X = Player().X;
+    sprite.Y = Player().Y;
+  }
+
   void Frames(int count) {
     for (int i = 0; i < count; ++i) game.FrameStep();
   }
