@@ -6,6 +6,7 @@
 namespace core {
 namespace {
 
+constexpr int kBackgroundItem = 0;
 constexpr int kScorePoints = 10;
 constexpr int kRatePoints = 8;
 // The score sits this far left of the field's right edge and above its bottom edge.
@@ -23,7 +24,7 @@ void Game::FrameStep() {
   DrainAndPark();
   TryRecover();
   DrawTarget* target = host_.Target();
-  if (target) images_[0].Draw(target->Surface(), 0, 0, 0);
+  if (target) images_[kBackgroundItem].Draw(target->Surface(), 0, 0, 0);
   world_.Move(kMoveCount);
   if (target) {
     world_.Draw(target->Surface());
