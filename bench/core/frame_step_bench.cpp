@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_pictures.hpp"
+#include "core/game.hpp"
+#include "core/random_source.hpp"
+
+namespace core_bench {
+namespace {
+
+// Whole frames with drawing: the player walks a square, Space is pressed now and then,
+// pickups appear on the placement timer's pace, and a game that ends is restarted.
+void BM_FrameStep(benchmark::State& state) {
+  assets::ImageSet images = BenchImageSet();
+  BenchHost host;
+  core::SeededRandom random(1);
+  core::Game game(images, host, random);
+  game.CreateActors();
+  game.State().Difficulty = core::Difficulty::Medium;
+  game.StartGame();
+  long frame = 0;
+  for (auto _ : state) {
+    const long leg = frame / 40 % 4;
+    host.Input = {leg == 3, leg == 1, leg == 2, leg == 0};
+    if (frame % 25 == 0) game.KeyPressed(32);
+    if (frame % 700 == 0) game.PlaceFreeze();
+    game.FrameStep();
+    if (host.GameOver) {
+      host.GameOver = false;
+      game.StartGame();
+    }
+    ++frame;
+  }
+  benchmark::DoNotOptimize(host.Surface()->pixels);
+}
+BENCHMARK(BM_FrameStep)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace core_bench

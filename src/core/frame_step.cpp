@@ -1,0 +1,46 @@
+#include <string>
+
+#include "core/game.hpp"
+#include "core/rules.hpp"
+
+namespace core {
+namespace {
+
+constexpr int kBackgroundItem = 0;
+constexpr int kScorePoints = 10;
+constexpr int kRatePoints = 8;
+// The score sits this far left of the field's right edge and above its bottom edge.
+constexpr int kScoreFromRight = 100;
+constexpr int kScoreFromBottom = 50;
+
+}  // namespace
+
+void Game::FrameStep() {
+  if (!CanPlay()) return;
+  EndFreeze();
+  HoldFreeze();
+  const Directions input = host_.ReadDirections();
+  SteerPlayer(input.Up, input.Down, input.Left, input.Right);
+  DrainAndPark();
+  TryRecover();
+  DrawTarget* target = host_.Target();
+  if (target) images_[kBackgroundItem].Draw(target->Surface(), 0, 0, 0);
+  world_.Move(kMoveCount);
+  if (target) {
+    world_.Draw(target->Surface());
+    DrawHeadUp(*target);
+    target->Present();
+  }
+  if (host_.Energy() <= 0) {
+    host_.SetFrameTimer(false);
+    host_.OpenGameOver();
+  }
+}
+
+void Game::DrawHeadUp(DrawTarget& target) {
+  target.TextOut(host_.FieldWidth() - kScoreFromRight, host_.FieldHeight() - kScoreFromBottom,
+                 "Score:  " + std::to_string(state_.Score), kScorePoints);
+  target.TextOut(1, 1, "FPS:  " + std::to_string(host_.FrameRate()), kRatePoints);
+}
+
+}  // namespace core
