@@ -1,0 +1,82 @@
+#include "platform/run_application.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "platform/app.hpp"
+#include "platform/event_loop.hpp"
+#include "platform/message_box.hpp"
+#include "platform/presenter.hpp"
+
+namespace platform {
+
+namespace {
+
+struct SdlSession {
+  SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
+    if (video) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  ~SdlSession() { SDL_Quit(); }
+  bool video;
+};
+
+struct WindowCloser {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+int NoDisplay(const std::string& title) {
+  PrintMessage(title, MessageText(std::string("No display is available (") + SDL_GetError() + ")"));
+  return 1;
+}
+
+void QuietenIdleEvents() {
+  // Nothing here reacts to pointer motion, and joysticks are polled by the input reader:
+  // leaving these events off keeps an idle window asleep.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_JoystickEventState(SDL_IGNORE);
+}
+
+}  // namespace
+
+int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+  SdlSession sdl;
+  if (!sdl.video) return NoDisplay(title);
+  const bool accelerated = !OnlySoftwareOpenGl();
+  std::unique_ptr<SDL_Window, WindowCloser> window(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (accelerated ? SDL_WINDOW_OPENGL : 0)));
+  if (!window) return NoDisplay(title);
+  QuietenIdleEvents();
+  SDL_StartTextInput();
+
+  Presenter presenter(window.get(), accelerated);
+  App app;
+  app.SetTitle(title);
+  app.SetMessageSink([&window](const std::string& caption, const std::string& text) {
+    // A message from before the window first shows is centred on the screen instead.
+    const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
+    ShowMessageBox(shown ? window.get() : nullptr, caption, text);
+  });
+  app.SetClipboardReader([] {
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return std::string(text ? text.get() : "");
+  });
+  app.SetPresenter([&presenter](SDL_Surface* frame) { presenter.Present(frame); });
+
+  try {
+    createForms(app);
+    EventLoop(app).Run();
+    app.Finalize();
+  } catch (const std::exception& error) {
+    // Only a window that cannot be built at all gets here; handlers are caught inside.
+    app.ShowMessage(error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace platform
