@@ -56,11 +56,13 @@ void App::Click(int x, int y) {
 }
 
 void App::KeyDown(const KeyEvent& key) {
-  if (Form* form = TopmostVisible()) form->KeyDown(key);
+  keyForm_ = TopmostVisible();
+  if (keyForm_) keyForm_->KeyDown(key);
 }
 
 void App::TextInput(std::string_view text) {
-  if (Form* form = TopmostVisible()) form->TextInput(text);
+  Form* form = keyForm_ ? keyForm_ : TopmostVisible();
+  if (form && form->Visible()) form->TextInput(text);
 }
 
 void App::SetActive(bool active) {

@@ -58,8 +58,9 @@ class App {
   bool Terminated() const { return terminated_; }
 
   // Input, in OS-window pixels. A click goes to the topmost window under the pointer and
-  // there to the topmost control under it that takes clicks; keys and typed text go to
-  // the topmost visible window.
+  // there to the topmost control under it that takes clicks; keys go to the topmost
+  // visible window, and the text a key types to the window that had the key, even when
+  // that key brought another window up.
   void MouseDown(int x, int y);
   void MouseUp(int x, int y);
   void Click(int x, int y);
@@ -128,6 +129,7 @@ class App {
   assets::SurfacePtr layer_;
   Form* pressedForm_ = nullptr;
   Control* pressedControl_ = nullptr;
+  Form* keyForm_ = nullptr;  // where the last key went, and so the text it types
   std::vector<Timer*> timers_;
   std::vector<Form*> zOrder_;
   // Last, so that the windows (and the timers and controls they hold) go first.

@@ -1,5 +1,10 @@
 #include "platform/presenter.hpp"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 #include <initializer_list>
 
@@ -31,6 +36,42 @@ bool OnlySoftwareOpenGl() {
   }
   SDL_DestroyWindow(probe);
   return software;
+}
+
+OpenGlProbe::OpenGlProbe() {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(ends[0]);
+    const char answer = SDL_Init(SDL_INIT_VIDEO) == 0 && !OnlySoftwareOpenGl() ? 'h' : 's';
+    [[maybe_unused]] const auto written = write(ends[1], &answer, 1);
+    _exit(0);
+  }
+  close(ends[1]);
+  if (pid_ < 0) {
+    close(ends[0]);
+    return;
+  }
+  pipe_ = ends[0];
+}
+
+OpenGlProbe::~OpenGlProbe() {
+  if (pipe_ >= 0) close(pipe_);
+  if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+bool OpenGlProbe::OnlySoftware() {
+  if (pipe_ < 0) return true;
+  // A driver that hangs in the probe is no driver to render with.
+  constexpr int kProbeTimeoutMs = 3000;
+  pollfd ready{pipe_, POLLIN, 0};
+  char answer = 's';
+  if (poll(&ready, 1, kProbeTimeoutMs) == 1 && read(pipe_, &answer, 1) != 1) answer = 's';
+  if (ready.revents == 0 && pid_ > 0) kill(pid_, SIGKILL);
+  close(pipe_);
+  pipe_ = -1;
+  return answer != 'h';
 }
 
 Presenter::Presenter(SDL_Window* window, bool accelerated) : window_(window) {

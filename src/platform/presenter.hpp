@@ -6,7 +6,24 @@ namespace platform {
 
 // True where the only OpenGL on offer is a software rasteriser (Mesa's llvmpipe or
 // softpipe), or none at all: an accelerated renderer would then cost far more than SDL's
-// plain framebuffer. Looks through a throwaway hidden window and GL context.
+// plain framebuffer. Looks through a throwaway hidden window and GL context, in a child
+// process, since loading a GL driver leaves tens of megabytes and its threads behind.
+// Start it before SDL is initialized and collect the answer when it is needed.
+class OpenGlProbe {
+ public:
+  OpenGlProbe();
+  ~OpenGlProbe();
+  OpenGlProbe(const OpenGlProbe&) = delete;
+  OpenGlProbe& operator=(const OpenGlProbe&) = delete;
+
+  bool OnlySoftware();
+
+ private:
+  int pid_ = -1;
+  int pipe_ = -1;
+};
+
+// The probe itself, in this process.
 bool OnlySoftwareOpenGl();
 
 // Shows composed frames in the OS window, resizing and centring it to each frame's size.

@@ -43,9 +43,10 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+  OpenGlProbe probe;
   SdlSession sdl;
   if (!sdl.video) return NoDisplay(title);
-  const bool accelerated = !OnlySoftwareOpenGl();
+  const bool accelerated = !probe.OnlySoftware();
   std::unique_ptr<SDL_Window, WindowCloser> window(SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (accelerated ? SDL_WINDOW_OPENGL : 0)));
