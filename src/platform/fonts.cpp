@@ -44,7 +44,6 @@ bool HasFamily(FcPattern* pattern, std::string_view family) {
 
 // The installed face of exactly this family, if there is one.
 std::optional<FontFile> MatchFamily(std::string_view family, bool bold) {
-  if (!FcInit()) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY,
                      reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
@@ -88,11 +87,12 @@ std::optional<FontFile> FindFontFile(std::string_view family, bool bold) {
   return MatchFamily(kLastResort, bold);
 }
 
-FontCache::FontCache() : ready_(TTF_Init() == 0) {}
+FontCache::FontCache() : ready_(TTF_Init() == 0) { FcInit(); }
 
 FontCache::~FontCache() {
   fonts_.clear();
   if (ready_) TTF_Quit();
+  FcFini();
 }
 
 TTF_Font* FontCache::Get(const Font& font) {

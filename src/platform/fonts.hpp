@@ -30,7 +30,8 @@ int PointsToPixels(int points);
 std::string_view StandInFamily(std::string_view family);
 
 // The face fontconfig finds for a family (after the stand-in table), falling back to
-// DejaVu Sans when the family itself is not installed.
+// DejaVu Sans when the family itself is not installed. Loads fontconfig's configuration
+// if no FontCache holds it.
 struct FontFile {
   std::string Path;
   int Index = 0;
@@ -38,7 +39,8 @@ struct FontFile {
 };
 std::optional<FontFile> FindFontFile(std::string_view family, bool bold);
 
-// Opened faces, each opened once and kept until the cache goes.
+// Opened faces, each opened once and kept until the cache goes. While a cache lives it
+// also keeps fontconfig's configuration loaded.
 class FontCache {
  public:
   FontCache();

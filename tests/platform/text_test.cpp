@@ -63,6 +63,7 @@ TEST(Fonts, TheGamesFamiliesMapToTheirStandIns) {
 }
 
 TEST(Fonts, FontconfigFindsTheStandInsRealBoldFaceAndFallsBackToDejaVu) {
+  platform::FontCache session;
   const auto regular = platform::FindFontFile("MS Sans Serif", false);
   const auto bold = platform::FindFontFile("MS Sans Serif", true);
   const auto bookman = platform::FindFontFile("Bookman Old Style", true);
