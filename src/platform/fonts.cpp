@@ -87,7 +87,9 @@ std::optional<FontFile> FindFontFile(std::string_view family, bool bold) {
   return MatchFamily(kLastResort, bold);
 }
 
-FontCache::FontCache() : ready_(TTF_Init() == 0) { FcInit(); }
+FontCache::FontCache() : ready_(TTF_Init() == 0) {
+  FcInit();
+}
 
 FontCache::~FontCache() {
   fonts_.clear();

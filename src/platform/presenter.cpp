@@ -6,7 +6,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -18,6 +21,15 @@ using GlGetString = const unsigned char* (*)(unsigned);
 bool IsSoftwareRenderer(const char* renderer) {
   for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
     if (std::strstr(renderer, name)) return true;
+  }
+  return false;
+}
+
+bool HasGpuDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
   }
   return false;
 }
@@ -39,6 +51,9 @@ bool OnlySoftwareOpenGl() {
 }
 
 OpenGlProbe::OpenGlProbe() {
+  // Without a GPU device there is nothing to find, and a GL context takes a fifth of a
+  // second to make.
+  if (!HasGpuDevice()) return;
   int ends[2];
   if (pipe(ends) != 0) return;
   pid_ = fork();

@@ -46,15 +46,15 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   OpenGlProbe probe;
   SdlSession sdl;
   if (!sdl.video) return NoDisplay(title);
-  const bool accelerated = !probe.OnlySoftware();
-  std::unique_ptr<SDL_Window, WindowCloser> window(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
-      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | (accelerated ? SDL_WINDOW_OPENGL : 0)));
+  std::unique_ptr<SDL_Window, WindowCloser> window(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
   if (!window) return NoDisplay(title);
   QuietenIdleEvents();
   SDL_StartTextInput();
 
-  Presenter presenter(window.get(), accelerated);
+  // Made at the first frame, so that the windows are built while the probe runs.
+  std::optional<Presenter> presenter;
   App app;
   app.SetTitle(title);
   app.SetMessageSink([&window](const std::string& caption, const std::string& text) {
@@ -66,7 +66,10 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return std::string(text ? text.get() : "");
   });
-  app.SetPresenter([&presenter](SDL_Surface* frame) { presenter.Present(frame); });
+  app.SetPresenter([&](SDL_Surface* frame) {
+    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
+    presenter->Present(frame);
+  });
 
   try {
     createForms(app);

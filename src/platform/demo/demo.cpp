@@ -6,7 +6,12 @@
 // Keys on the menu: S story, N name entry, P play, Q quit. In play: G the translucent
 // window, Escape back to the menu. Escape also closes the other windows.
 
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -238,6 +243,31 @@ class MenuForm : public platform::Form {
 
 MenuForm* Menu = nullptr;
 
+// Milliseconds since the process started, from the kernel's start time of the process.
+long MillisecondsSinceStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string field;
+  for (int i = 0; i < 22 && stat >> field;) ++i;
+  double uptime = 0;
+  std::ifstream("/proc/uptime") >> uptime;
+  return std::lround(uptime * 1000 - std::stod(field) * 1000 / sysconf(_SC_CLK_TCK));
+}
+
+// Says on standard error how long the first frame took: the loop presents it before it
+// first waits, so a timer of one millisecond fires right after it.
+class FirstFrameClock : public platform::Form {
+ public:
+  explicit FirstFrameClock(platform::App& app) : Form(app, 1, 1) {
+    Timer1.SetInterval(1);
+    Timer1.OnTimer = [this] {
+      std::fprintf(stderr, "first frame after %ld ms\n", MillisecondsSinceStart());
+      Timer1.SetEnabled(false);
+    };
+  }
+  platform::MessageTimer Timer1{*this};
+};
+FirstFrameClock* Clock = nullptr;
+
 void PlayForm::FormClose() {
   DXTimer1.SetEnabled(false);
   Menu->Show();
@@ -252,5 +282,6 @@ int main() {
     app.CreateForm(Over);
     app.CreateForm(Story);
     app.CreateForm(Name);
+    app.CreateForm(Clock);
   });
 }
