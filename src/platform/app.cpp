@@ -139,7 +139,13 @@ SDL_Surface* App::Compose() {
   if (!frame_ || frame_->w != size.x || frame_->h != size.y) {
     frame_ = assets::CreateSurface(size.x, size.y);
   }
-  SDL_FillRect(frame_.get(), nullptr, kBlack.Argb());
+  // Around a smaller window the OS window is black; a window that fills it leaves no
+  // margin to clear.
+  const bool covered = std::any_of(zOrder_.begin(), zOrder_.end(), [size](const Form* form) {
+    return form->Visible() && !form->AlphaBlend() && form->ClientWidth() == size.x &&
+           form->ClientHeight() == size.y;
+  });
+  if (!covered) SDL_FillRect(frame_.get(), nullptr, kBlack.Argb());
   for (Form* form : zOrder_) {
     if (!form->Visible()) continue;
     const SDL_Point origin = FormOrigin(*form);

@@ -28,9 +28,18 @@ struct WindowCloser {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
 
-int NoDisplay(const std::string& title) {
-  PrintMessage(title, MessageText(std::string("No display is available (") + SDL_GetError() + ")"));
+int NoDisplay(const std::string& title, const std::string& reason) {
+  PrintMessage(title, MessageText("No display is available (" + reason + ")"));
   return 1;
+}
+
+// SDL falls back to drivers that show nothing when no display can be opened; those count
+// only when asked for by name.
+bool ShowsNothing() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !requested || driver != requested;
 }
 
 void QuietenIdleEvents() {
@@ -45,11 +54,12 @@ void QuietenIdleEvents() {
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
   OpenGlProbe probe;
   SdlSession sdl;
-  if (!sdl.video) return NoDisplay(title);
+  if (!sdl.video) return NoDisplay(title, SDL_GetError());
+  if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
   std::unique_ptr<SDL_Window, WindowCloser> window(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
-  if (!window) return NoDisplay(title);
+  if (!window) return NoDisplay(title, SDL_GetError());
   QuietenIdleEvents();
   SDL_StartTextInput();
 

@@ -18,7 +18,9 @@ struct PeriodCase {
   std::string shown;
 };
 
-void PrintTo(const PeriodCase& test, std::ostream* out) { *out << '"' << test.message << '"'; }
+void PrintTo(const PeriodCase& test, std::ostream* out) {
+  *out << '"' << test.message << '"';
+}
 
 class PeriodRule : public ::testing::TestWithParam<PeriodCase> {};
 

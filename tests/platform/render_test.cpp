@@ -160,6 +160,30 @@ TEST_F(Render, TextRunningPastItsWindowIsClippedAtTheWindowsEdge) {
   EXPECT_EQ(Count(frame, {300, 100, 100, 100}, kGreen), 100 * 100);
 }
 
+TEST_F(Render, WhereNoWindowReachesTheOsWindowIsBlack) {
+  Canvas<400, 100>* wide = nullptr;
+  Canvas<100, 400>* tall = nullptr;
+  test.app.CreateForm(wide);
+  test.app.CreateForm(tall);
+  wide->Show();
+  tall->Show();
+  window->Hide();
+  SDL_Surface* frame = Frame();
+  ASSERT_EQ(frame->w, 400);
+  ASSERT_EQ(frame->h, 400);
+  EXPECT_EQ(Rgb(frame, 0, 0), Rgb(platform::kBlack));
+  EXPECT_EQ(Rgb(frame, 399, 399), Rgb(platform::kBlack));
+  EXPECT_EQ(Rgb(frame, 0, 200), Rgb(kBlue));
+  Canvas<400, 50>* flat = nullptr;
+  test.app.CreateForm(flat);
+  flat->Show();
+  wide->Hide();  // the OS window keeps its size; what the wide one drew is cleared
+  frame = Frame();
+  ASSERT_EQ(frame->h, 400);
+  EXPECT_EQ(Rgb(frame, 0, 160), Rgb(platform::kBlack));
+  EXPECT_EQ(Rgb(frame, 0, 200), Rgb(kBlue));
+}
+
 TEST_F(Render, ATranslucentWindowIsBlendedWholeOverWhatLiesBeneath) {
   window->SetColor(platform::kWhite);
   Canvas<200, 100>* over = nullptr;
