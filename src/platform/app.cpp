@@ -1,0 +1,185 @@
+#include "platform/app.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/control.hpp"
+#include "platform/form.hpp"
+#include "platform/timer.hpp"
+
+namespace platform {
+
+App::App() = default;
+
+App::~App() {
+  // The windows' controls and timers reach back into the app as they go.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+void App::Adopt(std::unique_ptr<Form> form) {
+  Form& adopted = *form;
+  forms_.push_back(std::move(form));
+  zOrder_.push_back(&adopted);
+  Dispatch([&adopted] { adopted.FormCreate(); });
+}
+
+void App::ShowMessage(std::string_view message) {
+  if (messageSink_) messageSink_(title_, MessageText(message));
+}
+
+void App::MouseDown(int x, int y) {
+  pressedForm_ = FormAt(x, y);
+  pressedControl_ = nullptr;
+  if (!pressedForm_) return;
+  const SDL_Point origin = FormOrigin(*pressedForm_);
+  Control* control = pressedForm_->ControlAt(x - origin.x, y - origin.y);
+  if (!control) return;
+  pressedControl_ = control;
+  if (control->CanFocus()) pressedForm_->SetActiveControl(control);
+  control->MouseDown();
+}
+
+void App::MouseUp(int x, int y) {
+  Form* form = std::exchange(pressedForm_, nullptr);
+  Control* control = std::exchange(pressedControl_, nullptr);
+  if (!control) return;
+  const SDL_Point origin = FormOrigin(*form);
+  const SDL_Point point{x - origin.x, y - origin.y};
+  const bool inside =
+      form->Visible() && control->Visible() && SDL_PointInRect(&point, &control->Bounds());
+  control->MouseUp(inside);
+}
+
+void App::Click(int x, int y) {
+  MouseDown(x, y);
+  MouseUp(x, y);
+}
+
+void App::KeyDown(const KeyEvent& key) {
+  keyForm_ = TopmostVisible();
+  if (keyForm_) keyForm_->KeyDown(key);
+}
+
+void App::TextInput(std::string_view text) {
+  Form* form = keyForm_ ? keyForm_ : TopmostVisible();
+  if (form && form->Visible()) form->TextInput(text);
+}
+
+void App::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  const std::uint64_t now = Now();
+  for (Timer* timer : std::vector<Timer*>(timers_)) timer->ActiveChanged(active, now);
+}
+
+void App::ProcessTimers() {
+  for (Timer* timer : std::vector<Timer*>(timers_)) {
+    if (terminated_) return;
+    timer->Poll(Now(), active_);
+  }
+}
+
+std::optional<std::uint64_t> App::NextDeadline() const {
+  std::optional<std::uint64_t> next;
+  for (const Timer* timer : timers_) {
+    if (auto deadline = timer->Deadline(active_); deadline && (!next || *deadline < *next)) {
+      next = deadline;
+    }
+  }
+  return next;
+}
+
+void App::BringToFront(Form& form) {
+  auto found = std::find(zOrder_.begin(), zOrder_.end(), &form);
+  if (found == zOrder_.end() || found + 1 == zOrder_.end()) return;
+  std::rotate(found, found + 1, zOrder_.end());
+  if (form.Visible()) Invalidate();
+}
+
+Form* App::TopmostVisible() const {
+  for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+    if ((*it)->Visible()) return *it;
+  }
+  return nullptr;
+}
+
+Form* App::FormAt(int x, int y) const {
+  for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+    Form* form = *it;
+    if (!form->Visible()) continue;
+    const SDL_Point origin = FormOrigin(*form);
+    const SDL_Rect area{origin.x, origin.y, form->ClientWidth(), form->ClientHeight()};
+    const SDL_Point point{x, y};
+    if (SDL_PointInRect(&point, &area)) return form;
+  }
+  return nullptr;
+}
+
+SDL_Point App::WindowSize() const {
+  SDL_Point size{0, 0};
+  for (const Form* form : zOrder_) {
+    if (!form->Visible()) continue;
+    size.x = std::max(size.x, form->ClientWidth());
+    size.y = std::max(size.y, form->ClientHeight());
+  }
+  // With nothing shown for a moment the window keeps its size.
+  return size.x > 0 && size.y > 0 ? size : lastSize_;
+}
+
+SDL_Point App::FormOrigin(const Form& form) const {
+  const SDL_Point size = WindowSize();
+  return {(size.x - form.ClientWidth()) / 2, (size.y - form.ClientHeight()) / 2};
+}
+
+SDL_Surface* App::Compose() {
+  needsPresent_ = false;
+  const SDL_Point size = WindowSize();
+  if (size.x <= 0 || size.y <= 0) return nullptr;
+  lastSize_ = size;
+  if (!frame_ || frame_->w != size.x || frame_->h != size.y) {
+    frame_ = assets::CreateSurface(size.x, size.y);
+  }
+  // Around a smaller window the OS window is black; a window that fills it leaves no
+  // margin to clear.
+  const bool covered = std::any_of(zOrder_.begin(), zOrder_.end(), [size](const Form* form) {
+    return form->Visible() && !form->AlphaBlend() && form->ClientWidth() == size.x &&
+           form->ClientHeight() == size.y;
+  });
+  if (!covered) SDL_FillRect(frame_.get(), nullptr, kBlack.Argb());
+  for (Form* form : zOrder_) {
+    if (!form->Visible()) continue;
+    const SDL_Point origin = FormOrigin(*form);
+    if (!form->AlphaBlend()) {
+      form->Paint(frame_.get(), origin);
+      continue;
+    }
+    if (!layer_ || layer_->w != form->ClientWidth() || layer_->h != form->ClientHeight()) {
+      layer_ = assets::CreateSurface(form->ClientWidth(), form->ClientHeight());
+    }
+    form->Paint(layer_.get(), {0, 0});
+    SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(layer_.get(), form->AlphaBlendValue());
+    SDL_Rect destination{origin.x, origin.y, 0, 0};
+    SDL_BlitSurface(layer_.get(), nullptr, frame_.get(), &destination);
+  }
+  return frame_.get();
+}
+
+void App::PresentNow() {
+  SDL_Surface* frame = Compose();
+  if (frame && presenter_) presenter_(frame);
+}
+
+void App::Finalize() {
+  for (const auto& form : forms_) form->Finalize();
+}
+
+void App::AddTimer(Timer* timer) {
+  timers_.push_back(timer);
+}
+
+void App::RemoveTimer(Timer* timer) {
+  std::erase(timers_, timer);
+}
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <SDL2/SDL_rect.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/picture.hpp"
+#include "platform/clock.hpp"
+#include "platform/fonts.hpp"
+#include "platform/key_codes.hpp"
+#include "platform/message_box.hpp"
+
+namespace platform {
+
+class Control;
+class Form;
+class Timer;
+
+// The application: its title, its logical windows and their z-order, the routing of
+// clicks and keys, the timers, and the one place where handler errors are caught. It
+// holds no OS window: the message loop feeds it events and presents what it composes, so
+// everything here also runs without a display.
+class App {
+ public:
+  App();
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  const std::string& Title() const { return title_; }
+  void SetTitle(std::string title) { title_ = std::move(title); }
+
+  // Creates a window, sets `reference` to it and runs its create handler. The first
+  // window created is the main window.
+  template <class T>
+  T& CreateForm(T*& reference);
+  Form& MainForm() const { return *forms_.front(); }
+  bool HasForms() const { return !forms_.empty(); }
+
+  // Runs one handler; an error it throws is shown in the message box and the handler is
+  // abandoned there, while the program carries on.
+  template <class Handler>
+  void Dispatch(Handler&& handler);
+
+  // The message box: caption the title, text the message with its period rule.
+  void ShowMessage(std::string_view message);
+  void SetMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
+  // Ends the message loop; closing the main window calls it.
+  void Terminate() { terminated_ = true; }
+  bool Terminated() const { return terminated_; }
+
+  // Input, in OS-window pixels. A click goes to the topmost window under the pointer and
+  // there to the topmost control under it that takes clicks; keys go to the topmost
+  // visible window, and the text a key types to the window that had the key, even when
+  // that key brought another window up.
+  void MouseDown(int x, int y);
+  void MouseUp(int x, int y);
+  void Click(int x, int y);
+  void KeyDown(const KeyEvent& key);
+  void TextInput(std::string_view text);
+
+  // Whether the OS window has the input focus.
+  void SetActive(bool active);
+  bool Active() const { return active_; }
+
+  void SetClock(const Clock& clock) { clock_ = &clock; }
+  std::uint64_t Now() const { return clock_->NowMs(); }
+  void ProcessTimers();
+  std::optional<std::uint64_t> NextDeadline() const;
+
+  void SetClipboardReader(std::function<std::string()> reader) { clipboard_ = std::move(reader); }
+  std::string ClipboardText() const { return clipboard_ ? clipboard_() : std::string(); }
+
+  // Windows from bottom to top.
+  const std::vector<Form*>& ZOrder() const { return zOrder_; }
+  void BringToFront(Form& form);
+  Form* TopmostVisible() const;
+
+  // The OS window is as large as the largest visible window; each window sits centred.
+  SDL_Point WindowSize() const;
+  SDL_Point FormOrigin(const Form& form) const;
+
+  // Something visible changed; the loop composes and presents before it waits again.
+  void Invalidate() { needsPresent_ = true; }
+  bool NeedsPresent() const { return needsPresent_; }
+
+  // Draws every visible window in z-order into the frame, which stays valid until the
+  // next call.
+  SDL_Surface* Compose();
+  // Composes and hands the frame to the presenter at once.
+  void PresentNow();
+  void SetPresenter(std::function<void(SDL_Surface*)> presenter) {
+    presenter_ = std::move(presenter);
+  }
+
+  FontCache& Fonts() { return fonts_; }
+
+  // Program end: every control that holds something open lets it go (with its handler).
+  void Finalize();
+
+  // Kept up to date by the timers themselves.
+  void AddTimer(Timer* timer);
+  void RemoveTimer(Timer* timer);
+
+ private:
+  void Adopt(std::unique_ptr<Form> form);
+  Form* FormAt(int x, int y) const;
+
+  std::string title_;
+  MessageSink messageSink_ = PrintMessage;
+  SteadyClock steadyClock_;
+  const Clock* clock_ = &steadyClock_;
+  std::function<std::string()> clipboard_;
+  std::function<void(SDL_Surface*)> presenter_;
+  FontCache fonts_;
+  bool terminated_ = false;
+  bool active_ = false;
+  bool needsPresent_ = false;
+  SDL_Point lastSize_{0, 0};
+  assets::SurfacePtr frame_;
+  assets::SurfacePtr layer_;
+  Form* pressedForm_ = nullptr;
+  Control* pressedControl_ = nullptr;
+  Form* keyForm_ = nullptr;  // where the last key went, and so the text it types
+  std::vector<Timer*> timers_;
+  std::vector<Form*> zOrder_;
+  // Last, so that the windows (and the timers and controls they hold) go first.
+  std::vector<std::unique_ptr<Form>> forms_;
+};
+
+template <class T>
+T& App::CreateForm(T*& reference) {
+  auto form = std::make_unique<T>(*this);
+  T& created = *form;
+  reference = &created;
+  Adopt(std::move(form));
+  return created;
+}
+
+template <class Handler>
+void App::Dispatch(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowMessage(error.what());
+  } catch (...) {
+    ShowMessage("An unexpected error occurred");
+  }
+}
+
+}  // namespace platform

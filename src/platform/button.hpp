@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/control.hpp"
+#include "platform/fonts.hpp"
+
+namespace platform {
+
+// A push button: a click, or Enter or Space while it has the focus, runs its click
+// handler. A button that is clicked takes the focus.
+class Button : public Control {
+ public:
+  Button(Form& parent, SDL_Rect bounds);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string_view caption);
+
+  const Font& GetFont() const { return font_; }
+  void SetFont(const Font& font);
+
+  bool CanFocus() const override { return true; }
+  bool TakesClicks() const override { return true; }
+  void MouseDown() override;
+  void MouseUp(bool inside) override;
+  void KeyDown(const KeyEvent& key) override;
+  void Paint(SDL_Surface* target, SDL_Point origin) override;
+
+ private:
+  void PaintFrame(SDL_Surface* target, const SDL_Rect& area) const;
+
+  std::string caption_;
+  Font font_;
+  bool pressed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_surface.h>
+
+#include <functional>
+#include <string_view>
+
+#include "assets/picture.hpp"
+#include "platform/key_codes.hpp"
+
+namespace platform {
+
+class App;
+class Form;
+
+// A control placed on a window at a rectangle in the window's client pixels.
+class Control {
+ public:
+  Control(Form& parent, SDL_Rect bounds);
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Form& Parent() const { return parent_; }
+
+  int Left() const { return bounds_.x; }
+  int Top() const { return bounds_.y; }
+  int Width() const { return bounds_.w; }
+  int Height() const { return bounds_.h; }
+  const SDL_Rect& Bounds() const { return bounds_; }
+  virtual void SetBounds(SDL_Rect bounds);
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  // A control with a click handler takes the clicks on its area.
+  std::function<void()> OnClick;
+
+  bool Focused() const;
+  void SetFocus();
+  virtual bool CanFocus() const { return false; }
+  virtual bool TakesClicks() const { return static_cast<bool>(OnClick); }
+
+  // Draws the control; `origin` is where the window's top-left lies in the target, whose
+  // clip rectangle is the window.
+  virtual void Paint(SDL_Surface* target, SDL_Point origin) = 0;
+
+  // The mouse went down on the control; it goes up inside the control or not. A release
+  // inside is a click.
+  virtual void MouseDown() {}
+  virtual void MouseUp(bool inside);
+  virtual void KeyDown(const KeyEvent& /*key*/) {}
+  virtual void TextInput(std::string_view /*text*/) {}
+
+  // The window was shown, or the program ends.
+  virtual void Shown() {}
+  virtual void Finalize() {}
+
+ protected:
+  App& GetApp() const;
+  void Invalidate();
+  // Runs the click handler through the app's dispatch.
+  void Click();
+
+ private:
+  Form& parent_;
+  SDL_Rect bounds_;
+  bool visible_ = true;
+};
+
+// Narrows the target's clip rectangle to `area` for as long as it lives.
+class ClipScope {
+ public:
+  ClipScope(SDL_Surface* target, const SDL_Rect& area);
+  ~ClipScope();
+  ClipScope(const ClipScope&) = delete;
+  ClipScope& operator=(const ClipScope&) = delete;
+  bool Empty() const { return empty_; }
+
+ private:
+  SDL_Surface* target_;
+  SDL_Rect saved_;
+  bool empty_;
+};
+
+void FillRect(SDL_Surface* target, SDL_Rect rect, assets::Rgb color);
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/draw_surface.hpp"
+
+#include "platform/app.hpp"
+#include "platform/colors.hpp"
+#include "platform/fonts.hpp"
+#include "platform/text.hpp"
+
+namespace platform {
+
+DrawSurface::DrawSurface(Form& parent, SDL_Rect bounds) : Control(parent, bounds) {}
+
+void DrawSurface::TextOut(int x, int y, std::string_view text, int points) {
+  if (!surface_) return;
+  const Font font{.Height = PointsToPixels(points), .Color = kWhite};
+  DrawText(surface_.get(), GetApp().Fonts().Get(font), SanitizeUtf8(text), x, y, font.Color);
+}
+
+void DrawSurface::Present() {
+  if (surface_) GetApp().PresentNow();
+}
+
+void DrawSurface::Paint(SDL_Surface* target, SDL_Point origin) {
+  if (!surface_) return;
+  SDL_Rect destination{origin.x + Left(), origin.y + Top(), 0, 0};
+  SDL_BlitSurface(surface_.get(), nullptr, target, &destination);
+}
+
+void DrawSurface::Shown() {
+  if (surface_) return;
+  surface_ = assets::CreateSurface(Width(), Height());
+  SDL_FillRect(surface_.get(), nullptr, kBlack.Argb());
+  if (OnInitialize) GetApp().Dispatch(OnInitialize);
+}
+
+void DrawSurface::Finalize() {
+  if (!surface_) return;
+  if (OnFinalize) GetApp().Dispatch(OnFinalize);
+  surface_.reset();
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "assets/picture.hpp"
+#include "platform/control.hpp"
+
+namespace platform {
+
+// The play field's drawing surface: an off-screen picture in the game's pixel format,
+// drawn on by the game and shown by Present(). It is set up the first time its window is
+// shown (after the show handler) and stays so until the program ends.
+class DrawSurface : public Control {
+ public:
+  DrawSurface(Form& parent, SDL_Rect bounds);
+
+  // Null until the surface is set up.
+  SDL_Surface* Surface() const { return surface_.get(); }
+  bool Initialized() const { return static_cast<bool>(surface_); }
+
+  // Writes one line of text, white on a clear background in the default face, with its
+  // top-left at (x, y).
+  void TextOut(int x, int y, std::string_view text, int points);
+
+  // Composes the OS window with the surface as it is now and shows it at once.
+  void Present();
+
+  std::function<void()> OnInitialize;
+  std::function<void()> OnFinalize;
+
+  void Paint(SDL_Surface* target, SDL_Point origin) override;
+  void Shown() override;
+  void Finalize() override;
+
+ private:
+  assets::SurfacePtr surface_;
+};
+
+}  // namespace platform

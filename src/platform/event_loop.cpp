@@ -1,0 +1,82 @@
+#include "platform/event_loop.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/app.hpp"
+#include "platform/form.hpp"
+#include "platform/key_codes.hpp"
+
+namespace platform {
+
+void EventLoop::Run() {
+  if (!app_.Terminated() && app_.HasForms()) app_.MainForm().Show();
+  while (!app_.Terminated()) {
+    if (app_.NeedsPresent()) app_.PresentNow();
+    SDL_Event event;
+    if (WaitForEvent(event)) {
+      Handle(event);
+      while (!app_.Terminated() && SDL_PollEvent(&event)) Handle(event);
+    }
+    app_.ProcessTimers();
+  }
+}
+
+bool EventLoop::WaitForEvent(SDL_Event& event) {
+  const auto deadline = app_.NextDeadline();
+  if (!deadline) return SDL_WaitEvent(&event) == 1;
+  const std::uint64_t now = app_.Now();
+  if (*deadline <= now) return SDL_PollEvent(&event) == 1;
+  const auto timeout = static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX));
+  return SDL_WaitEventTimeout(&event, timeout) == 1;
+}
+
+void EventLoop::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      if (app_.HasForms()) app_.MainForm().Close();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) app_.MouseDown(event.button.x, event.button.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) app_.MouseUp(event.button.x, event.button.y);
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& key = event.key.keysym;
+      app_.KeyDown({.Key = VirtualKey(key.sym),
+                    .Ctrl = (key.mod & KMOD_CTRL) != 0,
+                    .Shift = (key.mod & KMOD_SHIFT) != 0,
+                    .Repeat = event.key.repeat != 0});
+      break;
+    }
+    case SDL_TEXTINPUT:
+      app_.TextInput(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void EventLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      app_.SetActive(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      app_.SetActive(false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      app_.Invalidate();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform

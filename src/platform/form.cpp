@@ -1,0 +1,138 @@
+#include "platform/form.hpp"
+
+#include <algorithm>
+
+#include "platform/app.hpp"
+#include "platform/control.hpp"
+
+namespace platform {
+
+namespace {
+
+bool Contains(const SDL_Rect& rect, int x, int y) {
+  const SDL_Point point{x, y};
+  return SDL_PointInRect(&point, &rect);
+}
+
+}  // namespace
+
+Form::Form(App& app, int clientWidth, int clientHeight)
+    : app_(app), width_(clientWidth), height_(clientHeight) {}
+
+Form::~Form() = default;
+
+void Form::SetClientSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  Invalidate();
+}
+
+void Form::SetColor(assets::Rgb color) {
+  color_ = color;
+  Invalidate();
+}
+
+void Form::SetAlphaBlend(bool on, std::uint8_t value) {
+  alphaBlend_ = on;
+  alphaBlendValue_ = value;
+  Invalidate();
+}
+
+void Form::Show() {
+  app_.BringToFront(*this);
+  if (visible_) return;
+  visible_ = true;
+  app_.Invalidate();
+  if (!activeControl_) SelectNext(false);
+  app_.Dispatch([this] { FormShow(); });
+  // The controls learn of the showing after the show handler, as a drawing surface is
+  // first set up only once the window's own preparations are done.
+  for (Control* control : std::vector<Control*>(controls_)) control->Shown();
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  app_.Invalidate();
+}
+
+void Form::Close() {
+  app_.Dispatch([this] { FormClose(); });
+  if (app_.HasForms() && &app_.MainForm() == this) {
+    app_.Terminate();
+  } else {
+    Hide();
+  }
+}
+
+void Form::SetActiveControl(Control* control) {
+  if (control == activeControl_) return;
+  activeControl_ = control;
+  Invalidate();
+}
+
+void Form::SelectNext(bool backward) {
+  std::vector<Control*> order;
+  for (Control* control : controls_) {
+    if (control->CanFocus() && control->Visible()) order.push_back(control);
+  }
+  if (order.empty()) return;
+  if (backward) std::reverse(order.begin(), order.end());
+  auto current = std::find(order.begin(), order.end(), activeControl_);
+  if (current == order.end() || ++current == order.end()) current = order.begin();
+  SetActiveControl(*current);
+}
+
+void Form::Paint(SDL_Surface* target, SDL_Point origin) {
+  const SDL_Rect area{origin.x, origin.y, width_, height_};
+  ClipScope clip(target, area);
+  if (clip.Empty()) return;
+  FillRect(target, area, color_);
+  for (Control* control : controls_) {
+    if (control->Visible()) control->Paint(target, origin);
+  }
+}
+
+Control* Form::ControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    Control* control = *it;
+    if (control->Visible() && control->TakesClicks() && Contains(control->Bounds(), x, y)) {
+      return control;
+    }
+  }
+  return nullptr;
+}
+
+void Form::KeyDown(const KeyEvent& key) {
+  app_.Dispatch([this, &key] { FormKeyDown(key.Key); });
+  // A key handler that closed its window has used the key up.
+  if (!visible_) return;
+  if (key.Key == kVkTab) {
+    SelectNext(key.Shift);
+  } else if (activeControl_ && activeControl_->Visible()) {
+    activeControl_->KeyDown(key);
+  }
+}
+
+void Form::TextInput(std::string_view text) {
+  if (activeControl_ && activeControl_->Visible()) activeControl_->TextInput(text);
+}
+
+void Form::Finalize() {
+  for (Control* control : controls_) control->Finalize();
+}
+
+void Form::Invalidate() {
+  if (visible_) app_.Invalidate();
+}
+
+void Form::AddControl(Control* control) {
+  controls_.push_back(control);
+}
+
+void Form::RemoveControl(Control* control) {
+  std::erase(controls_, control);
+  if (activeControl_ == control) activeControl_ = nullptr;
+}
+
+}  // namespace platform

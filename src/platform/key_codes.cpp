@@ -1,0 +1,34 @@
+#include "platform/key_codes.hpp"
+
+namespace platform {
+
+namespace {
+
+struct NamedKey {
+  SDL_Keycode sdl;
+  int key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {SDLK_BACKSPACE, kVkBack},  {SDLK_TAB, kVkTab},       {SDLK_RETURN, kVkReturn},
+    {SDLK_KP_ENTER, kVkReturn}, {SDLK_ESCAPE, kVkEscape}, {SDLK_SPACE, kVkSpace},
+    {SDLK_END, kVkEnd},         {SDLK_HOME, kVkHome},     {SDLK_LEFT, kVkLeft},
+    {SDLK_UP, kVkUp},           {SDLK_RIGHT, kVkRight},   {SDLK_DOWN, kVkDown},
+    {SDLK_DELETE, kVkDelete},
+};
+
+}  // namespace
+
+int VirtualKey(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+  if (key >= SDLK_F1 && key <= SDLK_F12) return kVkF1 + (key - SDLK_F1);
+  if (key == SDLK_KP_0) return kVkNumpad0;
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return kVkNumpad0 + 1 + (key - SDLK_KP_1);
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.sdl == key) return named.key;
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/presenter.hpp"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+using GlGetString = const unsigned char* (*)(unsigned);
+
+bool IsSoftwareRenderer(const char* renderer) {
+  for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (std::strstr(renderer, name)) return true;
+  }
+  return false;
+}
+
+bool HasGpuDevice() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool OnlySoftwareOpenGl() {
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!probe) return true;
+  bool software = true;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* renderer = getString ? getString(kGlRenderer) : nullptr;
+    software = !renderer || IsSoftwareRenderer(reinterpret_cast<const char*>(renderer));
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);
+  return software;
+}
+
+OpenGlProbe::OpenGlProbe() {
+  // Without a GPU device there is nothing to find, and a GL context takes a fifth of a
+  // second to make.
+  if (!HasGpuDevice()) return;
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(ends[0]);
+    const char answer = SDL_Init(SDL_INIT_VIDEO) == 0 && !OnlySoftwareOpenGl() ? 'h' : 's';
+    [[maybe_unused]] const auto written = write(ends[1], &answer, 1);
+    _exit(0);
+  }
+  close(ends[1]);
+  if (pid_ < 0) {
+    close(ends[0]);
+    return;
+  }
+  pipe_ = ends[0];
+}
+
+OpenGlProbe::~OpenGlProbe() {
+  if (pipe_ >= 0) close(pipe_);
+  if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+bool OpenGlProbe::OnlySoftware() {
+  if (pipe_ < 0) return true;
+  // A driver that hangs in the probe is no driver to render with.
+  constexpr int kProbeTimeoutMs = 3000;
+  pollfd ready{pipe_, POLLIN, 0};
+  char answer = 's';
+  if (poll(&ready, 1, kProbeTimeoutMs) == 1 && read(pipe_, &answer, 1) != 1) answer = 's';
+  if (ready.revents == 0 && pid_ > 0) kill(pid_, SIGKILL);
+  close(pipe_);
+  pipe_ = -1;
+  return answer != 'h';
+}
+
+Presenter::Presenter(SDL_Window* window, bool accelerated) : window_(window) {
+  if (accelerated) {
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Presenter::~Presenter() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+void Presenter::Present(SDL_Surface* frame) {
+  FitWindow(frame->w, frame->h);
+  if (renderer_) {
+    PresentAccelerated(frame);
+  } else {
+    PresentSoftware(frame);
+  }
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+}
+
+void Presenter::FitWindow(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (texture_) {
+    SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+  }
+}
+
+void Presenter::PresentAccelerated(SDL_Surface* frame) {
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer_, frame->format->format, SDL_TEXTUREACCESS_STREAMING,
+                                 frame->w, frame->h);
+    if (!texture_) return;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  }
+  SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+void Presenter::PresentSoftware(SDL_Surface* frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  SDL_BlitSurface(frame, nullptr, surface, nullptr);
+  SDL_UpdateWindowSurface(window_);
+}
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/run_application.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "platform/app.hpp"
+#include "platform/event_loop.hpp"
+#include "platform/message_box.hpp"
+#include "platform/presenter.hpp"
+
+namespace platform {
+
+namespace {
+
+struct SdlSession {
+  SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
+    if (video) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+  }
+  ~SdlSession() { SDL_Quit(); }
+  bool video;
+};
+
+struct WindowCloser {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+int NoDisplay(const std::string& title, const std::string& reason) {
+  PrintMessage(title, MessageText("No display is available (" + reason + ")"));
+  return 1;
+}
+
+// SDL falls back to drivers that show nothing when no display can be opened; those count
+// only when asked for by name.
+bool ShowsNothing() {
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "offscreen" && driver != "dummy") return false;
+  const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !requested || driver != requested;
+}
+
+void QuietenIdleEvents() {
+  // Nothing here reacts to pointer motion, and joysticks are polled by the input reader:
+  // leaving these events off keeps an idle window asleep.
+  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  SDL_JoystickEventState(SDL_IGNORE);
+}
+
+}  // namespace
+
+int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+  OpenGlProbe probe;
+  SdlSession sdl;
+  if (!sdl.video) return NoDisplay(title, SDL_GetError());
+  if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
+  std::unique_ptr<SDL_Window, WindowCloser> window(
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+  if (!window) return NoDisplay(title, SDL_GetError());
+  QuietenIdleEvents();
+  SDL_StartTextInput();
+
+  // Made at the first frame, so that the windows are built while the probe runs.
+  std::optional<Presenter> presenter;
+  App app;
+  app.SetTitle(title);
+  app.SetMessageSink([&window](const std::string& caption, const std::string& text) {
+    // A message from before the window first shows is centred on the screen instead.
+    const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
+    ShowMessageBox(shown ? window.get() : nullptr, caption, text);
+  });
+  app.SetClipboardReader([] {
+    std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return std::string(text ? text.get() : "");
+  });
+  app.SetPresenter([&](SDL_Surface* frame) {
+    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
+    presenter->Present(frame);
+  });
+
+  try {
+    createForms(app);
+    EventLoop(app).Run();
+    app.Finalize();
+  } catch (const std::exception& error) {
+    // Only a window that cannot be built at all gets here; handlers are caught inside.
+    app.ShowMessage(error.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/event_loop.hpp"
+#include "platform/form.hpp"
+#include "platform/key_codes.hpp"
+#include "platform/message_timer.hpp"
+#include "support_app.hpp"
+
+namespace {
+
+using platform_test::FormLog;
+
+// The real message loop on SDL's video driver without a screen.
+class EventLoopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+
+  EventLoopTest() { FormLog().clear(); }
+};
+
+// A main window whose message timer closes it on the third tick.
+class Closing : public platform::Form {
+ public:
+  explicit Closing(platform::App& app) : Form(app, 100, 100) {
+    Timer1.SetInterval(5);
+    Timer1.OnTimer = [this] {
+      if (++ticks == 3) Close();
+    };
+  }
+  void FormShow() override { FormLog().push_back("show"); }
+  void FormClose() override { FormLog().push_back("close"); }
+  platform::MessageTimer Timer1{*this};
+  int ticks = 0;
+};
+
+TEST_F(EventLoopTest, ShowsTheMainWindowWakesForTimersAndEndsWhenTheMainWindowCloses) {
+  platform::App app;
+  Closing* main = nullptr;
+  app.CreateForm(main);
+  int presents = 0;
+  app.SetPresenter([&](SDL_Surface*) { ++presents; });
+  platform::EventLoop(app).Run();
+  EXPECT_EQ(main->ticks, 3);
+  EXPECT_EQ(FormLog(), (std::vector<std::string>{"show", "close"}));
+  EXPECT_EQ(presents, 1);  // nothing changed after the first frame
+}
+
+TEST_F(EventLoopTest, TranslatesKeysTextAndFocus) {
+  platform::App app;
+  platform_test::WideForm* main = platform_test::MakeWindow(app);
+  main->name = "main";
+  main->Show();
+  FormLog().clear();
+
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_ESCAPE;
+  event.key.repeat = 1;  // auto-repeats count like any key-down
+  platform::EventLoop loop(app);
+  loop.Handle(event);
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  loop.Handle(event);
+  EXPECT_TRUE(app.Active());
+  event.type = SDL_QUIT;
+  loop.Handle(event);
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_EQ(FormLog(), (std::vector<std::string>{"main.Key27", "main.Close"}));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/fonts.hpp"
+#include "platform/text.hpp"
+
+namespace {
+
+using platform::BreakLines;
+using platform::SanitizeUtf8;
+
+const std::string kReplacement = "\xEF\xBF\xBD";
+
+TEST(SanitizeUtf8, KeepsValidTextAndReplacesEachBrokenCharacterOnce) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Zo\xC3\xAB & co", "Zo\xC3\xAB & co"},
+      {"\xE2\x82\xAC 5", "\xE2\x82\xAC 5"},      // a three-byte character
+      {"\xF0\x9F\x91\xBE", "\xF0\x9F\x91\xBE"},  // a four-byte character
+      {"a\xFF"
+       "b",
+       "a" + kReplacement + "b"},         // a byte that never starts one
+      {"a\xE2\x82", "a" + kReplacement},  // cut off at the end: one replacement
+      {"\xC3"
+       "A",
+       kReplacement + "A"},                       // lead byte without continuation
+      {"\x80\x80", kReplacement + kReplacement},  // stray continuations
+      {"\xC0\xAF", kReplacement + kReplacement},  // overlong
+      {"\xED\xA0\x80", kReplacement + kReplacement + kReplacement},  // a surrogate
+      {std::string("a\0b", 3), "a" + kReplacement + "b"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(SanitizeUtf8(text), expected) << text;
+  }
+}
+
+int CharsWide(std::string_view text) {
+  return static_cast<int>(text.size());
+}
+
+TEST(BreakLines, WrapsBetweenWordsToFitTheWidth) {
+  EXPECT_EQ(BreakLines("one two three four", true, 9, CharsWide),
+            (std::vector<std::string>{"one two", "three", "four"}));
+}
+
+TEST(BreakLines, AWordWiderThanTheLineStandsAlone) {
+  EXPECT_EQ(BreakLines("a enormously b", true, 4, CharsWide),
+            (std::vector<std::string>{"a", "enormously", "b"}));
+}
+
+TEST(BreakLines, LineBreaksAlwaysBreakAndWithoutWrappingNothingElseDoes) {
+  EXPECT_EQ(BreakLines("first line\r\nsecond", false, 3, CharsWide),
+            (std::vector<std::string>{"first line", "second"}));
+  EXPECT_EQ(BreakLines("", true, 3, CharsWide), (std::vector<std::string>{""}));
+}
+
+TEST(Fonts, TheGamesFamiliesMapToTheirStandIns) {
+  EXPECT_EQ(platform::StandInFamily("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(platform::StandInFamily("comic sans ms"), "Comic Neue");
+  EXPECT_EQ(platform::StandInFamily("Bookman Old Style"), "URW Bookman");
+  EXPECT_EQ(platform::StandInFamily("DejaVu Serif"), "DejaVu Serif");
+}
+
+TEST(Fonts, FontconfigFindsTheStandInsRealBoldFaceAndFallsBackToDejaVu) {
+  platform::FontCache session;
+  const auto regular = platform::FindFontFile("MS Sans Serif", false);
+  const auto bold = platform::FindFontFile("MS Sans Serif", true);
+  const auto bookman = platform::FindFontFile("Bookman Old Style", true);
+  const auto missing = platform::FindFontFile("No Such Family Anywhere", false);
+  ASSERT_TRUE(regular && bold && bookman && missing);
+  EXPECT_EQ(std::filesystem::path(regular->Path).filename(), "LiberationSans-Regular.ttf");
+  EXPECT_EQ(std::filesystem::path(bold->Path).filename(), "LiberationSans-Bold.ttf");
+  EXPECT_TRUE(bold->Bold);
+  EXPECT_FALSE(regular->Bold);
+  EXPECT_NE(bookman->Path.find("URWBookman"), std::string::npos);
+  EXPECT_TRUE(bookman->Bold);
+  EXPECT_NE(missing->Path.find("DejaVuSans"), std::string::npos);
+}
+
+TEST(Fonts, PointsAreTakenAt96Dpi) {
+  EXPECT_EQ(platform::PointsToPixels(8), 11);
+  EXPECT_EQ(platform::PointsToPixels(10), 13);
+  EXPECT_EQ(platform::PointsToPixels(9), 12);
+}
+
+}  // namespace
