@@ -1,0 +1,98 @@
+#include "screens/DXDrUnit2.hpp"
+
+#include "core/rules.hpp"
+#include "screens/gover.hpp"
+#include "screens/start.hpp"
+
+namespace screens {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kWidth = 688;
+constexpr int kHeight = 453;
+constexpr SDL_Rect kEnergyBar{536, 440, 150, 9};
+
+}  // namespace
+
+TForm1::TForm1(platform::App& app)
+    : Form(app, kWidth, kHeight),
+      DXDraw1(*this, {0, 0, kWidth, kHeight}),
+      ProgressBar1(*this, kEnergyBar),
+      DXImageList1(assets::MakeGameImageSet()),
+      DXTimer1(*this),
+      DXInput1(*this),
+      Timer1(*this),
+      random_(core::SeededRandom::FromClock()),
+      game_(DXImageList1, *this, random_) {
+  ProgressBar1.SetRange(0, core::kFullEnergy);
+  ProgressBar1.SetPosition(core::kFullEnergy);
+  DXTimer1.SetEnabled(false);
+  DXTimer1.SetInterval(core::kFramePeriodMs);
+  DXTimer1.SetActiveOnly(true);
+  DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
+  DXDraw1.OnFinalize = [this] { DXDraw1Finalize(); };
+  DXTimer1.OnTimer = [this](int lagCount) { DXTimer1Timer(lagCount); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+void TForm1::FormCreate() {
+  Timer1.SetInterval(game_.FirstPlacementPeriod());
+  assets::LoadPictures(DXImageList1, BaseDir, assets::kGamePictures);
+  game_.CreateActors();
+}
+
+void TForm1::FormShow() { game_.StartGame(); }
+
+void TForm1::FormClose() {
+  SetFrameTimer(false);
+  Form3->Show();
+}
+
+void TForm1::FormKeyDown(int key) {
+  if (game_.KeyPressed(key)) Close();
+}
+
+void TForm1::DXDraw1Initialize() { DXTimer1.SetEnabled(true); }
+
+void TForm1::DXDraw1Finalize() { DXTimer1.SetEnabled(false); }
+
+void TForm1::DXTimer1Timer(int /*lagCount*/) { game_.FrameStep(); }
+
+void TForm1::Timer1Timer() { Timer1.SetInterval(game_.PlaceFreeze()); }
+
+core::Directions TForm1::ReadDirections() {
+  DXInput1.Update();
+  const platform::InputStates& states = DXInput1.States();
+  return {.Up = states.Up, .Down = states.Down, .Left = states.Left, .Right = states.Right};
+}
+
+core::DrawTarget* TForm1::Target() { return DXDraw1.Initialized() ? this : nullptr; }
+
+int TForm1::Energy() const { return ProgressBar1.Position(); }
+
+void TForm1::SetEnergy(int energy) { ProgressBar1.SetPosition(energy); }
+
+int TForm1::FrameRate() const { return DXTimer1.FrameRate(); }
+
+void TForm1::SetFrameTimer(bool enabled) {
+  DXTimer1.SetEnabled(enabled);
+  DXTimer1.SetInterval(enabled ? core::kFramePeriodMs : 0);
+}
+
+void TForm1::OpenGameOver() { Form2->Show(); }
+
+int TForm1::FieldWidth() const { return ClientWidth(); }
+
+int TForm1::FieldHeight() const { return ClientHeight(); }
+
+SDL_Surface* TForm1::Surface() { return DXDraw1.Surface(); }
+
+void TForm1::TextOut(int x, int y, std::string_view text, int points) {
+  DXDraw1.TextOut(x, y, text, points);
+}
+
+void TForm1::Present() { DXDraw1.Present(); }
+
+}  // namespace screens

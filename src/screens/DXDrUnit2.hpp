@@ -1,0 +1,65 @@
+#pragma once
+
+#include "assets/image_set.hpp"
+#include "core/game.hpp"
+#include "core/host.hpp"
+#include "core/random_source.hpp"
+#include "platform/draw_surface.hpp"
+#include "platform/form.hpp"
+#include "platform/frame_timer.hpp"
+#include "platform/input_reader.hpp"
+#include "platform/message_timer.hpp"
+#include "platform/progress_bar.hpp"
+
+namespace screens {
+
+// The play window: the field, the energy bar, and the parts that feed the game core. The
+// window itself is the host the core plays in.
+class TForm1 : public platform::Form, private core::Host, private core::DrawTarget {
+ public:
+  explicit TForm1(platform::App& app);
+
+  void FormCreate() override;
+  void FormShow() override;
+  void FormClose() override;
+  void FormKeyDown(int key) override;
+
+  void DXDraw1Initialize();
+  void DXDraw1Finalize();
+  void DXTimer1Timer(int lagCount);
+  void Timer1Timer();
+
+  // The game of this program run: its state lives as long as the program.
+  core::Game& Game() { return game_; }
+
+  platform::DrawSurface DXDraw1;
+  platform::ProgressBar ProgressBar1;
+  assets::ImageSet DXImageList1;
+  platform::FrameTimer DXTimer1;
+  platform::InputReader DXInput1;
+  platform::MessageTimer Timer1;
+
+ private:
+  // core::Host
+  core::Directions ReadDirections() override;
+  core::DrawTarget* Target() override;
+  int Energy() const override;
+  void SetEnergy(int energy) override;
+  int FrameRate() const override;
+  void SetFrameTimer(bool enabled) override;
+  void OpenGameOver() override;
+  int FieldWidth() const override;
+  int FieldHeight() const override;
+
+  // core::DrawTarget
+  SDL_Surface* Surface() override;
+  void TextOut(int x, int y, std::string_view text, int points) override;
+  void Present() override;
+
+  core::SeededRandom random_;  // seeded once, when the window is created
+  core::Game game_;
+};
+
+extern TForm1* Form1;
+
+}  // namespace screens
