@@ -3,6 +3,12 @@
 #include <filesystem>
 
 #include "platform/form.hpp"
+#include "platform/image.hpp"
+#include "platform/label.hpp"
+
+namespace core {
+enum class Difficulty;
+}
 
 namespace screens {
 
@@ -10,7 +16,7 @@ namespace screens {
 // created.
 extern std::filesystem::path BaseDir;
 
-// The menu, the main window.
+// The menu, the main window: closing it ends the program.
 class TForm3 : public platform::Form {
  public:
   explicit TForm3(platform::App& app);
@@ -18,11 +24,45 @@ class TForm3 : public platform::Form {
   void FormCreate() override;
   void FormShow() override;
 
-  // The two item groups, which the story and high-score windows hide and bring back too.
+  void image1Click();  // New Game
+  void Image8Click();  // High scores
+  void Image3Click();  // Story
+  void Image2Click();  // Quit
+  void image4Click();  // Easy
+  void Image5Click();  // Medium
+  void Image6Click();  // Hard
+  void Image7Click();  // Cancel
+  void Image9Click();  // the background
+
+  // The two item groups; the story and high-score windows hide and restore the main ones.
   void ShowMainItems();
   void HideMainItems();
   void ShowDifficultyItems();
   void HideDifficultyItems();
+
+  // Declared bottom to top: the backdrop, the button pictures, their labels.
+  platform::Image Image9;
+  platform::Image Image1;
+  platform::Image Image8;
+  platform::Image Image3;
+  platform::Image Image2;
+  platform::Image Image4;
+  platform::Image Image5;
+  platform::Image Image6;
+  platform::Image Image7;
+  platform::Label Label1;
+  platform::Label Label2;
+  platform::Label Label3;
+  platform::Label Label8;
+  platform::Label Label4;
+  platform::Label Label5;
+  platform::Label Label6;
+  platform::Label Label7;
+
+ private:
+  void Play(core::Difficulty difficulty);
+  void SetMainItemsVisible(bool visible);
+  void SetDifficultyItemsVisible(bool visible);
 };
 
 extern TForm3* Form3;

@@ -98,3 +98,17 @@ shot() {
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
+
+# Text read from a rectangle of the game window (client coordinates) in a screenshot:
+# light text on a dark ground by default, or "dark" text on a light one. The crop is
+# enlarged and cut to black and white, which is what the OCR reads best.
+read_text() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 ink=${6:-light}
+  local ox oy
+  read -r ox oy < <(window_origin)
+  local negate=(-negate)
+  [ "$ink" = dark ] && negate=()
+  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -resize 400% \
+    -colorspace Gray -threshold 60% "${negate[@]}" "$WORK/ocr.png"
+  tesseract "$WORK/ocr.png" stdout --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/ $//'
+}
