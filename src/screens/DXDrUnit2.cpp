@@ -1,5 +1,6 @@
 #include "screens/DXDrUnit2.hpp"
 
+#include "common/error.hpp"
 #include "core/rules.hpp"
 #include "screens/gover.hpp"
 #include "screens/start.hpp"
@@ -39,11 +40,38 @@ TForm1::TForm1(platform::App& app)
 
 void TForm1::FormCreate() {
   Timer1.SetInterval(game_.FirstPlacementPeriod());
-  assets::LoadPictures(DXImageList1, BaseDir, assets::kGamePictures);
-  game_.CreateActors();
+  try {
+    LoadGamePictures();
+    game_.CreateActors();
+  } catch (...) {
+    // Without the actors there is no pickup to place and no game to play; the error
+    // itself still reaches the player through the dispatch.
+    Timer1.SetEnabled(false);
+    throw;
+  }
 }
 
-void TForm1::FormShow() { game_.StartGame(); }
+void TForm1::LoadGamePictures() {
+  for (const assets::PictureSource& source : assets::kGamePictures) {
+    try {
+      assets::LoadPictures(DXImageList1, BaseDir, {&source, 1});
+    } catch (...) {
+      unloadedPicture_ = (BaseDir / source.path).string();
+      throw;
+    }
+  }
+}
+
+void TForm1::CheckCanStartGame() const {
+  if (CanStartGame()) return;
+  if (unloadedPicture_.empty()) throw common::Error("The game cannot start");
+  throw common::Error("The game cannot start: the picture " + unloadedPicture_ +
+                      " could not be loaded");
+}
+
+void TForm1::FormShow() {
+  game_.StartGame();
+}
 
 void TForm1::FormClose() {
   SetFrameTimer(false);
@@ -54,13 +82,21 @@ void TForm1::FormKeyDown(int key) {
   if (game_.KeyPressed(key)) Close();
 }
 
-void TForm1::DXDraw1Initialize() { DXTimer1.SetEnabled(true); }
+void TForm1::DXDraw1Initialize() {
+  DXTimer1.SetEnabled(true);
+}
 
-void TForm1::DXDraw1Finalize() { DXTimer1.SetEnabled(false); }
+void TForm1::DXDraw1Finalize() {
+  DXTimer1.SetEnabled(false);
+}
 
-void TForm1::DXTimer1Timer(int /*lagCount*/) { game_.FrameStep(); }
+void TForm1::DXTimer1Timer(int /*lagCount*/) {
+  game_.FrameStep();
+}
 
-void TForm1::Timer1Timer() { Timer1.SetInterval(game_.PlaceFreeze()); }
+void TForm1::Timer1Timer() {
+  Timer1.SetInterval(game_.PlaceFreeze());
+}
 
 core::Directions TForm1::ReadDirections() {
   DXInput1.Update();
@@ -68,31 +104,49 @@ core::Directions TForm1::ReadDirections() {
   return {.Up = states.Up, .Down = states.Down, .Left = states.Left, .Right = states.Right};
 }
 
-core::DrawTarget* TForm1::Target() { return DXDraw1.Initialized() ? this : nullptr; }
+core::DrawTarget* TForm1::Target() {
+  return DXDraw1.Initialized() ? this : nullptr;
+}
 
-int TForm1::Energy() const { return ProgressBar1.Position(); }
+int TForm1::Energy() const {
+  return ProgressBar1.Position();
+}
 
-void TForm1::SetEnergy(int energy) { ProgressBar1.SetPosition(energy); }
+void TForm1::SetEnergy(int energy) {
+  ProgressBar1.SetPosition(energy);
+}
 
-int TForm1::FrameRate() const { return DXTimer1.FrameRate(); }
+int TForm1::FrameRate() const {
+  return DXTimer1.FrameRate();
+}
 
 void TForm1::SetFrameTimer(bool enabled) {
   DXTimer1.SetEnabled(enabled);
   DXTimer1.SetInterval(enabled ? core::kFramePeriodMs : 0);
 }
 
-void TForm1::OpenGameOver() { Form2->Show(); }
+void TForm1::OpenGameOver() {
+  Form2->Show();
+}
 
-int TForm1::FieldWidth() const { return ClientWidth(); }
+int TForm1::FieldWidth() const {
+  return ClientWidth();
+}
 
-int TForm1::FieldHeight() const { return ClientHeight(); }
+int TForm1::FieldHeight() const {
+  return ClientHeight();
+}
 
-SDL_Surface* TForm1::Surface() { return DXDraw1.Surface(); }
+SDL_Surface* TForm1::Surface() {
+  return DXDraw1.Surface();
+}
 
 void TForm1::TextOut(int x, int y, std::string_view text, int points) {
   DXDraw1.TextOut(x, y, text, points);
 }
 
-void TForm1::Present() { DXDraw1.Present(); }
+void TForm1::Present() {
+  DXDraw1.Present();
+}
 
 }  // namespace screens

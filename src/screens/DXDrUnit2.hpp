@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "assets/image_set.hpp"
 #include "core/game.hpp"
 #include "core/host.hpp"
@@ -32,6 +34,12 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   // The game of this program run: its state lives as long as the program.
   core::Game& Game() { return game_; }
 
+  // Whether a game can be played: false when a picture failed to load at creation.
+  bool CanStartGame() const { return game_.HasActors(); }
+  // Throws the player's message when no game can be played, naming the picture that
+  // failed; the menu calls it before it gives way to this window.
+  void CheckCanStartGame() const;
+
   platform::DrawSurface DXDraw1;
   platform::ProgressBar ProgressBar1;
   assets::ImageSet DXImageList1;
@@ -56,8 +64,11 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   void TextOut(int x, int y, std::string_view text, int points) override;
   void Present() override;
 
+  void LoadGamePictures();
+
   core::SeededRandom random_;  // seeded once, when the window is created
   core::Game game_;
+  std::string unloadedPicture_;  // the full path of the picture that failed, if one did
 };
 
 extern TForm1* Form1;

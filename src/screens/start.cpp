@@ -20,10 +20,18 @@ constexpr int kWidth = 688;
 constexpr int kHeight = 453;
 constexpr int kLabelHeight = 13;  // pixels per em
 
-constexpr SDL_Rect MainButton(int x, int y) { return {x, y, 169, 81}; }
-constexpr SDL_Rect MainLabel(int x, int y) { return {x, y, 129, 16}; }
-constexpr SDL_Rect SmallButton(int y) { return {288, y, 97, 49}; }
-constexpr SDL_Rect SmallLabel(int y) { return {288, y, 89, 16}; }
+constexpr SDL_Rect MainButton(int x, int y) {
+  return {x, y, 169, 81};
+}
+constexpr SDL_Rect MainLabel(int x, int y) {
+  return {x, y, 129, 16};
+}
+constexpr SDL_Rect SmallButton(int y) {
+  return {288, y, 97, 49};
+}
+constexpr SDL_Rect SmallLabel(int y) {
+  return {288, y, 89, 16};
+}
 
 const char* const kBackdrop = "gnarlba.jpg";
 const char* const kMainButton = "botun.bmp";
@@ -32,8 +40,8 @@ const char* const kSmallButton = "botun1.bmp";
 void SetUpButton(platform::Image& image, platform::Label& label, const char* caption,
                  std::function<void()> onClick) {
   image.SetTransparent(true);
-  label.SetFont({.Name = "MS Sans Serif", .Height = kLabelHeight, .Bold = true,
-                 .Color = platform::kWhite});
+  label.SetFont(
+      {.Name = "MS Sans Serif", .Height = kLabelHeight, .Bold = true, .Color = platform::kWhite});
   label.SetAlignment(platform::Alignment::Center);
   label.SetAutoSize(false);
   label.SetTransparent(true);
@@ -98,20 +106,30 @@ void TForm3::image1Click() {
   ShowDifficultyItems();
 }
 
-void TForm3::Image8Click() { Form5->Show(); }
+void TForm3::Image8Click() {
+  Form5->Show();
+}
 
 void TForm3::Image3Click() {
   HideDifficultyItems();
   Form4->Show();
 }
 
-void TForm3::Image2Click() { Close(); }
+void TForm3::Image2Click() {
+  Close();
+}
 
-void TForm3::image4Click() { Play(core::Difficulty::Easy); }
+void TForm3::image4Click() {
+  Play(core::Difficulty::Easy);
+}
 
-void TForm3::Image5Click() { Play(core::Difficulty::Medium); }
+void TForm3::Image5Click() {
+  Play(core::Difficulty::Medium);
+}
 
-void TForm3::Image6Click() { Play(core::Difficulty::Hard); }
+void TForm3::Image6Click() {
+  Play(core::Difficulty::Hard);
+}
 
 void TForm3::Image7Click() {
   HideDifficultyItems();
@@ -124,15 +142,25 @@ void TForm3::Image9Click() {
 }
 
 void TForm3::Play(core::Difficulty difficulty) {
+  // Without its pictures the play window cannot hold a game: the menu stays.
+  Form1->CheckCanStartGame();
   Form1->Game().State().Difficulty = difficulty;
   Hide();
   Form1->Show();
 }
 
-void TForm3::ShowMainItems() { SetMainItemsVisible(true); }
-void TForm3::HideMainItems() { SetMainItemsVisible(false); }
-void TForm3::ShowDifficultyItems() { SetDifficultyItemsVisible(true); }
-void TForm3::HideDifficultyItems() { SetDifficultyItemsVisible(false); }
+void TForm3::ShowMainItems() {
+  SetMainItemsVisible(true);
+}
+void TForm3::HideMainItems() {
+  SetMainItemsVisible(false);
+}
+void TForm3::ShowDifficultyItems() {
+  SetDifficultyItemsVisible(true);
+}
+void TForm3::HideDifficultyItems() {
+  SetDifficultyItemsVisible(false);
+}
 
 void TForm3::SetMainItemsVisible(bool visible) {
   using Items = std::initializer_list<platform::Control*>;
