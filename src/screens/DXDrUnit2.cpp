@@ -65,8 +65,8 @@ void TForm1::LoadGamePictures() {
 void TForm1::CheckCanStartGame() const {
   if (CanStartGame()) return;
   if (unloadedPicture_.empty()) throw common::Error("The game cannot start");
-  throw common::Error("The game cannot start: the picture " + unloadedPicture_ +
-                      " could not be loaded");
+  // The path on a line of its own keeps the message box narrower than the screen.
+  throw common::Error("The game cannot start without its picture\n" + unloadedPicture_);
 }
 
 void TForm1::FormShow() {

@@ -11,6 +11,10 @@ SHOTS="${E2E_SHOTS:-$WORK/shots}"
 mkdir -p "$PLAY" "$SHOTS"
 cp -r "$PICTURES" "$PLAY/Pictures"
 
+# The pictures that fill the menu and the play field, as the build made them.
+BACKDROP="$PICTURES/gnarlba.jpg"
+FIELD="$PICTURES/bkgr.jpg"
+
 XVFB_PID=""
 GAME_PID=""
 WINDOW=""
@@ -55,13 +59,20 @@ start_display() {
   export DISPLAY=":$number"
 }
 
-# Starts the game in the play folder and waits for its window.
-start_game() {
+# Starts the game in the play folder without waiting for anything.
+launch_game() {
   (cd "$PLAY" && exec "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
   GAME_PID=$!
-  wait_for 20 "the game's window" find_game_window
-  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 }
+
+# Starts the game in the play folder and waits for its window.
+start_game() {
+  launch_game
+  wait_for 20 "the game's window" find_game_window
+  focus_game
+}
+
+focus_game() { xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true; }
 
 find_game_window() {
   WINDOW=$(xdotool search --onlyvisible --pid "$GAME_PID" --name '^Vorezore$' 2>/dev/null | head -n 1)
@@ -69,6 +80,81 @@ find_game_window() {
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits for the game to end by itself and fails unless it exits with status 0.
+expect_clean_exit() {
+  local seconds=$1
+  wait_for "$seconds" "the game to end" eval '! game_running'
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=""
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+# The message box: a dialog window of its own titled "Vorezore" (the toolkit draws it in
+# a helper process, so it is found by its type, not by the game's process id). Sets BOX to
+# its id and BOX_AREA to "x y w h" in screen pixels.
+BOX=""
+BOX_AREA=""
+find_message_box() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk '$2 == "\"Vorezore\":" {print $1}'); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+    local info
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'Map State: IsViewable' <<<"$info" || continue
+    BOX=$id
+    BOX_AREA=$(awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                    /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y, w, h}' <<<"$info")
+    return 0
+  done
+  return 1
+}
+
+no_message_box() { ! find_message_box; }
+
+# The text of the message box in a screenshot, without its button row. Its thin bitmap
+# font reads less cleanly than the game's labels: compare it with reads_as.
+message_box_text() {
+  local x y w h
+  read -r x y w h <<<"$BOX_AREA"
+  read_screen_text "$1" "$x" "$y" "$w" $((h - 45)) light 40
+}
+
+# The number of single-character edits that turn one text into the other.
+edit_distance() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    n = length(a); m = length(b)
+    for (j = 0; j <= m; j++) d[0, j] = j
+    for (i = 1; i <= n; i++) {
+      d[i, 0] = i
+      for (j = 1; j <= m; j++) {
+        cost = substr(a, i, 1) == substr(b, j, 1) ? 0 : 1
+        best = d[i - 1, j - 1] + cost
+        if (d[i - 1, j] + 1 < best) best = d[i - 1, j] + 1
+        if (d[i, j - 1] + 1 < best) best = d[i, j - 1] + 1
+        d[i, j] = best
+      }
+    }
+    print d[n, m]
+  }'
+}
+
+# Whether text read by the OCR is the expected text: blanks aside, with at most one
+# character in twelve misread.
+reads_as() {
+  local got=${1// /} want=${2// /}
+  local distance
+  distance=$(edit_distance "$got" "$want")
+  [ $((distance * 12)) -le ${#want} ]
+}
+
+# Presses the box's button with Return and waits until it is gone.
+close_message_box() {
+  xdotool windowfocus --sync "$BOX" 2>/dev/null || true
+  xdotool key Return
+  wait_for 10 "the message box to close" no_message_box
+}
 
 # Width x height of the game's window, e.g. "688x453".
 window_size() {
@@ -100,15 +186,106 @@ pixel() {
 }
 
 # Text read from a rectangle of the game window (client coordinates) in a screenshot:
-# light text on a dark ground by default, or "dark" text on a light one. The crop is
-# enlarged and cut to black and white, which is what the OCR reads best.
+# light text on a dark ground by default, or "dark" text on a light one.
 read_text() {
   local shot=$1 x=$2 y=$3 w=$4 h=$5 ink=${6:-light}
   local ox oy
   read -r ox oy < <(window_origin)
+  read_screen_text "$shot" $((ox + x)) $((oy + y)) "$w" "$h" "$ink"
+}
+
+# The same for a rectangle in screen pixels. The crop is enlarged and cut to black and
+# white, which is what the OCR reads best; thin strokes want a lower threshold.
+read_screen_text() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 ink=${6:-light} threshold=${7:-60}
   local negate=(-negate)
   [ "$ink" = dark ] && negate=()
-  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -resize 400% \
-    -colorspace Gray -threshold 60% "${negate[@]}" "$WORK/ocr.png"
-  tesseract "$WORK/ocr.png" stdout --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/ $//'
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -resize 400% \
+    -colorspace Gray -threshold "$threshold%" "${negate[@]}" "$WORK/ocr.png"
+  tesseract "$WORK/ocr.png" stdout --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# How many pixels of a rectangle of the game window (client coordinates) in a screenshot
+# differ from the same rectangle of a picture file drawn at the window's top-left (the
+# field and the menu backdrop both fill their windows); small differences (JPEG decoders,
+# blending) do not count.
+picture_diff() {
+  local shot=$1 picture=$2 x=$3 y=$4 w=$5 h=$6
+  local ox oy
+  read -r ox oy < <(window_origin)
+  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage "$WORK/diff-a.png"
+  convert "$picture" -crop "${w}x${h}+${x}+${y}" +repage "$WORK/diff-b.png"
+  compare -metric AE -fuzz 12% "$WORK/diff-a.png" "$WORK/diff-b.png" null: 2>&1 || true
+}
+
+# Polling checks on a fresh screenshot, for wait_for.
+# The rectangle shows the picture file, all but at most `allowed` pixels.
+screen_shows() {
+  local picture=$1 x=$2 y=$3 w=$4 h=$5 allowed=$6
+  import -window root "$WORK/poll.png"
+  [ "$(picture_diff "$WORK/poll.png" "$picture" "$x" "$y" "$w" "$h")" -le "$allowed" ]
+}
+# The rectangle differs from the picture file in more than `least` pixels.
+screen_covers() {
+  local picture=$1 x=$2 y=$3 w=$4 h=$5 least=$6
+  import -window root "$WORK/poll.png"
+  [ "$(picture_diff "$WORK/poll.png" "$picture" "$x" "$y" "$w" "$h")" -gt "$least" ]
+}
+# The rectangle reads as the expected text (an extended regular expression).
+screen_reads() {
+  local x=$1 y=$2 w=$3 h=$4 expected=$5
+  import -window root "$WORK/poll.png"
+  [[ "$(read_text "$WORK/poll.png" "$x" "$y" "$w" "$h")" =~ ^($expected)$ ]]
+}
+
+# Where the menu's captions are read, in window coordinates: "x y w h caption". Each is
+# the middle of its label, clear of the plate's rim and of the Quit plate, which overlaps
+# the end of the Story label.
+MENU_MAIN_CAPTIONS=("44 166 89 20 New Game" "60 254 89 20 High scores"
+  "100 350 89 20 Story" "236 390 89 20 Quit")
+MENU_DIFFICULTY_CAPTIONS=("300 118 65 20 Easy" "300 166 65 20 Medium"
+  "300 214 65 20 Hard" "300 262 65 20 Cancel")
+MENU_MAIN_BUTTONS=("8 136 169 81" "24 224 169 81" "64 320 169 81" "200 360 169 81")
+MENU_DIFFICULTY_AREA="288 104 97 193"
+
+# Fails unless each "x y w h caption" reads as its caption in the screenshot.
+expect_captions() {
+  local shot=$1
+  shift
+  local item x y w h caption text
+  for item in "$@"; do
+    read -r x y w h caption <<<"$item"
+    text=$(read_text "$shot" "$x" "$y" "$w" "$h")
+    [ "$text" = "$caption" ] || fail "read \"$text\" where \"$caption\" should be"
+  done
+}
+
+# Clicks in the middle of an "x y w h ..." area of the window.
+click_area() {
+  local x y w h
+  read -r x y w h _ <<<"$1"
+  click_at $((x + w / 2)) $((y + h / 2))
+}
+
+# From the menu to a game: New Game, a difficulty ("Easy", "Medium" or "Hard"), and the
+# field on screen.
+start_playing() {
+  local choice=$1 item
+  wait_for 10 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
+  click_area "${MENU_MAIN_CAPTIONS[0]}"
+  wait_for 10 "the difficulty items" screen_covers "$BACKDROP" $MENU_DIFFICULTY_AREA 8000
+  for item in "${MENU_DIFFICULTY_CAPTIONS[@]}"; do
+    [[ "$item" == *" $choice" ]] && click_area "$item"
+  done
+  wait_for 10 "the play field" screen_shows "$FIELD" 200 100 300 250 3000
+}
+
+# Where the player starts, (10, 10), with room for its frames.
+PLAYER_START="10 10 28 32"
+
+# The colour of a pixel of the game window (client coordinates) in a screenshot.
+window_pixel() {
+  local ox oy
+  read -r ox oy < <(window_origin)
+  pixel "$1" $((ox + $2)) $((oy + $3))
 }

@@ -58,8 +58,7 @@ TEST_P(MissingPictureTest, ADifficultyNamesThePictureAndTheMenuStays) {
   program.Click(Form3->Image4);  // Easy
 
   ASSERT_EQ(program.messages.size(), 2u);
-  EXPECT_EQ(program.messages[1],
-            "The game cannot start: the picture " + Path() + " could not be loaded.");
+  EXPECT_EQ(program.messages[1], "The game cannot start without its picture\n" + Path() + ".");
   EXPECT_TRUE(Form3->Visible());
   EXPECT_TRUE(Form3->Label7.Visible()) << "Cancel is still there to go back";
   EXPECT_FALSE(Form1->Visible());
