@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kRateWindowMs = 1000;
+// The loop waits in whole milliseconds, so a loop woken on time can still read its clock a
+// millisecond past the deadline.
+constexpr std::uint64_t kWakeGranularityMs = 1;
 
 }  // namespace
 
@@ -39,7 +42,10 @@ void FrameTimer::ActiveChanged(bool active, std::uint64_t now) {
 void FrameTimer::Poll(std::uint64_t now, bool active) {
   if (!Running(active) || now < lastTick_ + Period()) return;
   const auto lagCount = static_cast<int>(std::max<std::uint64_t>((now - lastTick_) / Period(), 1));
-  lastTick_ = now;
+  // A tick no later than the wait's granularity counts from its deadline, which keeps the
+  // pace at one tick per interval as a timer polled without pause would have it; a later
+  // one is a real delay and counts from now.
+  lastTick_ = now - lastTick_ <= Period() + kWakeGranularityMs ? lastTick_ + Period() : now;
   ++frames_;
   const std::uint64_t elapsed = std::max<std::uint64_t>(now - windowStart_, 1);
   if (elapsed >= kRateWindowMs) {

@@ -10,8 +10,9 @@ namespace platform {
 
 class Form;
 
-// The play window's frame timer: ticks at least `Interval` ms apart from the message
-// loop, only while the OS window has the input focus when ActiveOnly is set, and
+// The play window's frame timer: ticks at least `Interval` ms after the last tick was due
+// (a tick read a millisecond late, as whole-millisecond waits allow, does not put off the
+// next), only while the OS window has the input focus when ActiveOnly is set, and
 // measures its frame rate.
 class FrameTimer : public Timer {
  public:

@@ -69,6 +69,17 @@ TEST_F(FrameTimerTest, ALateTickReportsTheWholeIntervalsItCovers) {
   EXPECT_EQ(timer.Deadline(true), 59u);
 }
 
+TEST_F(FrameTimerTest, WakingAMillisecondLateNowAndThenKeepsThePace) {
+  // The loop's waits are whole milliseconds: woken for a deadline it may read one past it.
+  EnableAt(0);
+  for (int wake = 0; timer.FrameRate() == 0; ++wake) {
+    PollAt(*timer.Deadline(true) + (wake % 3 == 0 ? 1 : 0));
+  }
+  EXPECT_EQ(timer.FrameRate(), 71);
+  EXPECT_EQ(ticks, 72);
+  EXPECT_EQ(timer.Deadline(true), 72u * 14 + 14);
+}
+
 TEST_F(FrameTimerTest, DisabledItNeitherTicksNorAsksToBeWoken) {
   PollAt(5000);
   EXPECT_EQ(ticks, 0);
