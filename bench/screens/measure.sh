@@ -116,8 +116,9 @@ idle_x=$(percent $(($(cpu_ticks "$xvfb") - x0)) "$kIdleSeconds")
 click 92 176   # New Game
 sleep 0.3
 click 336 128  # Easy
-xdotool key --repeat $(((kPlaySeconds + 4) * 20)) --repeat-delay 50 space &
-pids+=($!)
+xdotool key --repeat $(((kPlaySeconds + 4) * 20)) --repeat-delay 50 space 2>/dev/null &
+presser=$!
+pids+=("$presser")
 sleep 2
 game0=$(cpu_ticks "$pid")
 x0=$(cpu_ticks "$xvfb")
@@ -133,6 +134,7 @@ if command -v tesseract >/dev/null; then
   [ -n "$fps" ] || die "no frame rate on the field: the game had ended (see the score)"
 fi
 peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
+kill "$presser" 2>/dev/null || true
 
 xdotool key Escape
 sleep 0.3
