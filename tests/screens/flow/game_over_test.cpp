@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,10 @@ struct EscapeCase {
   bool asksForName;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.rule;
+}
+
 class GameOverEscapeTest : public ProgramTest, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(GameOverEscapeTest, LeadsToTheNameEntryExactlyWhenTheScoreQualified) {
@@ -94,7 +99,7 @@ TEST_P(GameOverEscapeTest, LeadsToTheNameEntryExactlyWhenTheScoreQualified) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Scores, GameOverEscapeTest,
+    Endings, GameOverEscapeTest,
     ::testing::Values(EscapeCase{"NoFileScoreZeroGoesToTheMenu", std::nullopt, 0, false},
                       EscapeCase{"NoFileBelowTheTenthGoesToTheMenu", std::nullopt, 99, false},
                       EscapeCase{"NoFileEqualToTheTenthAsksForAName", std::nullopt, 100, true},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -15,6 +16,15 @@ using screens::Form5;
 
 enum class Window { Story, Scores };
 enum class Closer { Picture, Caption, MenuBackground };
+
+void PrintTo(Window window, std::ostream* os) {
+  *os << (window == Window::Story ? "story" : "high scores");
+}
+
+void PrintTo(Closer closer, std::ostream* os) {
+  static const char* const kNames[] = {"picture", "caption", "menu background"};
+  *os << kNames[static_cast<int>(closer)];
+}
 
 class SideWindowTest : public ProgramTest {
  protected:
