@@ -1,13 +1,72 @@
 #pragma once
 
+#include <array>
+
 #include "platform/form.hpp"
+#include "platform/image.hpp"
+#include "platform/label.hpp"
+#include "scores/high_score_table.hpp"
 
 namespace screens {
 
-// The high-score view.
+// Set while the high-score window has the menu's main items hidden; cleared when it gives
+// them back. False again whenever the high-score window is created.
+extern bool ScoresShown;
+
+// The top ten as stored, read afresh each time the window opens.
 class TForm5 : public platform::Form {
  public:
   explicit TForm5(platform::App& app);
+
+  void FormCreate() override;
+  void FormShow() override;
+  void FormClose() override;
+
+  void Image1Click();  // Close
+
+  using Column = std::array<platform::Label*, scores::kPlaces>;
+  // Label1 ... Label10, Label11 ... Label20, Label21 ... Label30: place 1 first.
+  Column Places();
+  Column Scores();
+  Column Names();
+
+  // The column heads, then the table row by row across (a long score runs under the name
+  // beside it), then the Close button.
+  platform::Label Label31;
+  platform::Label Label32;
+  platform::Label Label33;
+  platform::Label Label1;
+  platform::Label Label11;
+  platform::Label Label21;
+  platform::Label Label2;
+  platform::Label Label12;
+  platform::Label Label22;
+  platform::Label Label3;
+  platform::Label Label13;
+  platform::Label Label23;
+  platform::Label Label4;
+  platform::Label Label14;
+  platform::Label Label24;
+  platform::Label Label5;
+  platform::Label Label15;
+  platform::Label Label25;
+  platform::Label Label6;
+  platform::Label Label16;
+  platform::Label Label26;
+  platform::Label Label7;
+  platform::Label Label17;
+  platform::Label Label27;
+  platform::Label Label8;
+  platform::Label Label18;
+  platform::Label Label28;
+  platform::Label Label9;
+  platform::Label Label19;
+  platform::Label Label29;
+  platform::Label Label10;
+  platform::Label Label20;
+  platform::Label Label30;
+  platform::Image Image1;
+  platform::Label Label34;
 };
 
 extern TForm5* Form5;

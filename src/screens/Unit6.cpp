@@ -1,16 +1,47 @@
 #include "screens/Unit6.hpp"
 
 #include "platform/colors.hpp"
+#include "scores/ranking.hpp"
+#include "screens/start.hpp"
 
 namespace screens {
 
 TForm6* Form6 = nullptr;
 
 namespace {
+
 constexpr int kWidth = 334;
 constexpr int kHeight = 179;
+constexpr int kHeadingHeight = 13;  // pixels per em
+constexpr int kWindowFontHeight = 11;
+
 }  // namespace
 
-TForm6::TForm6(platform::App& app) : Form(app, kWidth, kHeight) { SetColor(platform::kBlack); }
+TForm6::TForm6(platform::App& app)
+    : Form(app, kWidth, kHeight),
+      Label1(*this, {32, 32, 273, 19}),
+      Edit1(*this, {104, 80, 121, 21}),
+      Button1(*this, {128, 136, 75, 25}) {
+  SetColor(platform::kBlack);
+  Label1.SetFont(
+      {.Name = "Comic Sans MS", .Height = kHeadingHeight, .Bold = true, .Color = platform::kWhite});
+  Label1.SetTransparent(true);
+  Label1.SetCaption("Congratulations!! You got the top 10 score!");
+  const platform::Font windowFont{.Name = "MS Sans Serif", .Height = kWindowFontHeight};
+  Edit1.SetFont(windowFont);
+  Button1.SetFont(windowFont);
+  Button1.SetCaption("OK");
+  Button1.OnClick = [this] { Button1Click(); };
+}
+
+void TForm6::FormClose() {
+  Form3->Show();
+}
+
+void TForm6::Button1Click() {
+  // A name that cannot be stored leaves the window open, so OK can be tried again.
+  scores::ProgramHighScores().ConfirmName(BaseDir, Edit1.Text());
+  Close();
+}
 
 }  // namespace screens

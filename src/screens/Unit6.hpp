@@ -1,13 +1,26 @@
 #pragma once
 
+#include "platform/button.hpp"
+#include "platform/edit.hpp"
 #include "platform/form.hpp"
+#include "platform/label.hpp"
 
 namespace screens {
 
-// The name entry for a new top-ten score.
+// The name entry for a new top-ten score. The field keeps the name typed last, and the
+// window keeps its focused control, from one opening to the next.
 class TForm6 : public platform::Form {
  public:
   explicit TForm6(platform::App& app);
+
+  void FormClose() override;
+
+  void Button1Click();  // OK
+
+  // In tab order: the field first, so it has the focus the first time the window opens.
+  platform::Label Label1;
+  platform::Edit Edit1;
+  platform::Button Button1;
 };
 
 extern TForm6* Form6;

@@ -1,13 +1,23 @@
 #pragma once
 
 #include "platform/form.hpp"
+#include "platform/image.hpp"
+#include "platform/label.hpp"
 
 namespace screens {
 
-// The game-over window, drawn translucent over the frozen field.
+// The game-over window, drawn translucent over the frozen field: it shows the score, ranks
+// it as it opens, and waits for Escape.
 class TForm2 : public platform::Form {
  public:
   explicit TForm2(platform::App& app);
+
+  void FormShow() override;
+  void FormKeyDown(int key) override;
+  void FormClose() override;
+
+  platform::Label Label1;
+  platform::Image Image1;
 };
 
 extern TForm2* Form2;

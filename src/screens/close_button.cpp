@@ -1,0 +1,28 @@
+#include "screens/close_button.hpp"
+
+#include "platform/colors.hpp"
+#include "screens/start.hpp"
+
+namespace screens {
+
+namespace {
+constexpr int kCaptionHeight = 13;  // pixels per em
+}  // namespace
+
+void SetUpCloseButton(platform::Image& image, platform::Label& label,
+                      const std::function<void()>& onClick) {
+  label.SetFont(
+      {.Name = "MS Sans Serif", .Height = kCaptionHeight, .Bold = true, .Color = platform::kWhite});
+  label.SetAutoSize(false);
+  label.SetAlignment(platform::Alignment::Center);
+  label.SetTransparent(true);
+  label.SetCaption("Close");
+  image.OnClick = onClick;
+  label.OnClick = onClick;
+}
+
+std::filesystem::path CloseButtonPicture() {
+  return BaseDir / "Pictures" / "botun1.bmp";
+}
+
+}  // namespace screens

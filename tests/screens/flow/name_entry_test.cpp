@@ -1,0 +1,115 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "scores/high_score_table.hpp"
+#include "screens/flow/support_program.hpp"
+
+namespace screens_test {
+namespace {
+
+using screens::Form3;
+using screens::Form6;
+
+class NameEntryTest : public ProgramTest {
+ protected:
+  // A finished game that made the table, its game over left with Escape.
+  void ReachNameEntry(int score) {
+    PlayGameEndingWith(score);
+    Press(platform::kVkEscape);
+    ASSERT_TRUE(Form6->Visible());
+  }
+
+  scores::TableText Stored() const { return scores::ReadTableText(TableFile().parent_path()); }
+};
+
+TEST_F(NameEntryTest, TypedNameAndOkWriteThePlaceAndReturnToTheMenu) {
+  WriteTable(TableOf(0));
+  ReachNameEntry(0);
+  EXPECT_EQ(Form6->ActiveControl(), &Form6->Edit1);
+  app.SetClipboardReader([] { return std::string("Bo\nnot this line"); });
+
+  Type("Ann");
+  Press(platform::kVkBack);
+  Type("a & ");
+  Press('V', /*ctrl=*/true);
+  ASSERT_EQ(Form6->Edit1.Text(), "Ana & Bo");
+  Click(Form6->Button1);
+
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_TRUE(MainItemsVisible());
+  EXPECT_FALSE(DifficultyItemsVisible());
+  const scores::TableText stored = Stored();
+  EXPECT_EQ(stored.Names[0], "Ana & Bo");
+  EXPECT_EQ(stored.Names[1], "Nobody");
+  EXPECT_EQ(stored.Scores[0], "0");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NameEntryTest, EnterAndEscapeInTheFieldDoNothingTabThenEnterConfirms) {
+  ReachNameEntry(500);
+  Type("Kim");
+
+  Press(platform::kVkReturn);
+  Press(platform::kVkEscape);
+  EXPECT_TRUE(Form6->Visible());
+  EXPECT_EQ(Form6->Edit1.Text(), "Kim");
+  EXPECT_FALSE(std::filesystem::exists(TableFile()));
+
+  Press(platform::kVkTab);
+  EXPECT_EQ(Form6->ActiveControl(), &Form6->Button1);
+  Press(platform::kVkReturn);
+
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_EQ(Stored().Names[5], "Kim");  // 500 goes above the stored 500 at place 6
+}
+
+TEST_F(NameEntryTest, NextQualifyingGameOffersTheLastNameWithTheFocusOnOk) {
+  ReachNameEntry(1000);
+  Type("Zed");
+  Click(Form6->Button1);
+
+  ReachNameEntry(1000);
+  EXPECT_EQ(Form6->Edit1.Text(), "Zed");
+  EXPECT_EQ(Form6->ActiveControl(), &Form6->Button1);
+  Press(platform::kVkSpace);
+  app.TextInput(" ");  // the text Space types lands nowhere once the window has closed
+
+  EXPECT_FALSE(Form6->Visible());
+  const scores::TableText stored = Stored();
+  EXPECT_EQ(stored.Names[0], "Zed");
+  EXPECT_EQ(stored.Names[1], "Zed");
+  EXPECT_EQ(stored.Scores[1], "1000");
+  EXPECT_EQ(stored.Names[2], "Gnarlid");  // the old first place, two down
+  EXPECT_EQ(Form6->Edit1.Text(), "Zed");
+}
+
+TEST_F(NameEntryTest, FailedSaveKeepsTheWindowOpenAndOkTriesAgain) {
+  // A folder where the file should be: it reads as no file and cannot be replaced.
+  std::filesystem::create_directory(TableFile());
+  ReachNameEntry(700);
+  Type("Lee");
+
+  Click(Form6->Button1);
+
+  EXPECT_EQ(messages, std::vector<std::string>{"Unable to write to " +
+                                               (screens::BaseDir / "hsc.res").string() + "."});
+  EXPECT_TRUE(Form6->Visible());
+  EXPECT_FALSE(Form3->Visible());
+
+  std::filesystem::remove(TableFile());
+  Click(Form6->Button1);
+
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_EQ(Stored().Names[3], "Lee");
+  EXPECT_EQ(Stored().Scores[3], "700");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace screens_test
