@@ -194,15 +194,28 @@ read_text() {
   read_screen_text "$shot" $((ox + x)) $((oy + y)) "$w" "$h" "$ink"
 }
 
-# The same for a rectangle in screen pixels. The crop is enlarged and cut to black and
-# white, which is what the OCR reads best; thin strokes want a lower threshold.
+# The same for a rectangle in screen pixels, read as a block of lines.
 read_screen_text() {
   local shot=$1 x=$2 y=$3 w=$4 h=$5 ink=${6:-light} threshold=${7:-60}
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$WORK/crop.png"
+  ocr "$WORK/crop.png" "$threshold" "$ink" 6
+}
+
+# Text in a picture: enlarged and cut to black and white at the threshold (per cent),
+# which is what the OCR reads best; thin strokes want a lower threshold. Then the ink
+# ("light" on dark, or "dark" on light), tesseract's page mode (6 a block, 7 one line), and
+# optionally the only characters to expect.
+ocr() {
+  local picture=$1 threshold=$2 ink=$3 mode=$4 characters=${5:-}
   local negate=(-negate)
   [ "$ink" = dark ] && negate=()
-  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -resize 400% \
-    -colorspace Gray -threshold "$threshold%" "${negate[@]}" "$WORK/ocr.png"
-  tesseract "$WORK/ocr.png" stdout --psm 6 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+  convert "$picture" -resize 400% -colorspace Gray -threshold "$threshold%" "${negate[@]}" \
+    "$WORK/ocr.png"
+  local options=()
+  [ -n "$characters" ] && options=(-c tessedit_char_whitelist="$characters")
+  # The OCR likes typographic quotes; the game writes plain ones.
+  tesseract "$WORK/ocr.png" stdout --psm "$mode" "${options[@]}" 2>/dev/null |
+    tr -s ' \n' ' ' | sed "s/^ //; s/ \$//; s/[‘’]/'/g; s/[“”]/\"/g"
 }
 
 # How many pixels of a rectangle of the game window (client coordinates) in a screenshot
@@ -290,28 +303,13 @@ window_pixel() {
   pixel "$1" $((ox + $2)) $((oy + $3))
 }
 
-# Flow helpers
-# The menu's buttons, the game over's score, the name entry's field and the message box.
+# Flow helpers: the menu coming back, the game over's score, the name entry's field and the
+# stored table.
 
 # A screenshot for polling, overwritten each time.
 shot_quietly() {
   import -window root "$WORK/poll.png"
   echo "$WORK/poll.png"
-}
-
-# Reads a picture as one line of text; the picture is enlarged and cut to black and white
-# at the threshold given (per cent). After it: a character whitelist (or ""), and "dark"
-# for dark text on a light ground.
-ocr_line() {
-  local picture=$1 threshold=$2 characters=${3:-} ink=${4:-light}
-  local negate=(-negate)
-  [ "$ink" = dark ] && negate=()
-  convert "$picture" -resize 400% -colorspace Gray -threshold "$threshold%" "${negate[@]}" \
-    "$WORK/line.png"
-  local options=()
-  [ -n "$characters" ] && options=(-c tessedit_char_whitelist="$characters")
-  tesseract "$WORK/line.png" stdout --psm 7 "${options[@]}" 2>/dev/null |
-    tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
 }
 
 # One line from a rectangle of the game window (client coordinates) in a screenshot:
@@ -321,19 +319,9 @@ read_line() {
   shift 5
   local ox oy
   read -r ox oy < <(window_origin)
+  local threshold=$1 characters=${2:-} ink=${3:-light}
   convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage "$WORK/crop.png"
-  ocr_line "$WORK/crop.png" "$@"
-}
-
-# New Game, then Easy: the game starts and the player stands at its start.
-start_easy_game() {
-  click_at 88 176
-  wait_for 10 "the difficulty items" difficulty_items_shown
-  click_at 332 128
-}
-
-difficulty_items_shown() {
-  [[ "$(read_text "$(shot_quietly)" 288 120 89 16)" == *"Easy"* ]]
+  ocr "$WORK/crop.png" "$threshold" "$ink" 7 "$characters"
 }
 
 menu_shown() {
@@ -352,36 +340,6 @@ game_over_shown() { [[ "$(game_over_score)" == Score:* ]]; }
 # The name entry's field (inside its border) shows the text given.
 field_shows() {
   [[ "$(read_line "$(shot_quietly)" 106 82 117 17 60 "" dark)" == *"$1"* ]]
-}
-
-# The error box: the other top-level window titled "Vorezore" (its name is UTF-8 only,
-# which xdotool's name search does not read).
-message_box() {
-  local game
-  game=$(printf '0x%x' "$WINDOW")
-  xwininfo -root -tree | awk -v game="$game" '/"Vorezore"/ && $1 != game {print $1; exit}'
-}
-
-message_box_shown() { [ -n "$(message_box)" ]; }
-message_box_gone() { [ -z "$(message_box)" ]; }
-
-# The box's message: the upper half of the box, above its button.
-message_box_text() {
-  local geometry
-  geometry=$(xwininfo -id "$(message_box)" | awk '
-    /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-    /Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" int(h / 2) "+" x "+" y}')
-  import -window root "$WORK/box.png"
-  convert "$WORK/box.png" -crop "$geometry" +repage "$WORK/box-text.png"
-  ocr_line "$WORK/box-text.png" 35 \
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789'./: "
-}
-
-close_message_box() {
-  xdotool windowfocus --sync "$(message_box)"
-  press Return
-  wait_for 10 "the message box to close" message_box_gone
-  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
 }
 
 # A value of the play folder's hsc.res as stored: stored_value <section> <key>.

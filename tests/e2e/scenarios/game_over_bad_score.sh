@@ -8,13 +8,13 @@ cp "$PLAY/hsc.res" "$WORK/hsc.before"
 
 start_display
 start_game
-start_easy_game
-wait_for 45 "the message box" message_box_shown
-shot message_box >/dev/null
-text=$(message_box_text)
-[[ "$text" == *"'abc' is not a valid integer value."* ]] || fail "the message box says '$text'"
+start_playing Easy
+wait_for 45 "the message box" find_message_box
+text=$(message_box_text "$(shot message-box)")
+reads_as "$text" "'abc' is not a valid integer value." || fail "the message box says '$text'"
 
 close_message_box
+focus_game
 wait_for 10 "the game over" game_over_shown
 score=$(game_over_score)
 [[ "$score" =~ ^Score:\ [0-9]+$ ]] || fail "game over shows '$score'"

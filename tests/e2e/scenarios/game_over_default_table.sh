@@ -5,7 +5,7 @@ source "$(dirname "$0")/../lib.sh"
 
 start_display
 start_game
-start_easy_game
+start_playing Easy
 wait_for 10 "the play field" window_is 688x453
 playing=$(shot playing)
 

@@ -12,7 +12,7 @@ source "$(dirname "$0")/../lib.sh"
 
 start_display
 start_game
-start_easy_game
+start_playing Easy
 wait_for 45 "the game over" game_over_shown
 score=$(game_over_score)
 [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
