@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/flow/support_program.hpp"
+#include "assets/picture.hpp"
+#include "platform/key_codes.hpp"
+#include "scores/ranking.hpp"
+#include "screens/DXDrUnit2.hpp"
+#include "screens/Unit6.hpp"
+#include "screens/gover.hpp"
+#include "screens/start.hpp"
+#include "screens/support/program_fixture.hpp"
 
 namespace screens_test {
 namespace {

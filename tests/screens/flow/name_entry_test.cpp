@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
-#include "screens/flow/support_program.hpp"
+#include "screens/Unit6.hpp"
+#include "screens/start.hpp"
+#include "screens/support/program_fixture.hpp"
 
 namespace screens_test {
 namespace {
@@ -34,7 +37,7 @@ TEST_F(NameEntryTest, TypedNameAndOkWriteThePlaceAndReturnToTheMenu) {
   Type("Ann");
   Press(platform::kVkBack);
   Type("a & ");
-  Press('V', /*ctrl=*/true);
+  Press({.Key = 'V', .Ctrl = true});
   ASSERT_EQ(Form6->Edit1.Text(), "Ana & Bo");
   Click(Form6->Button1);
 

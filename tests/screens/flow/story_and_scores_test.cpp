@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/flow/support_program.hpp"
+#include "platform/form.hpp"
+#include "platform/key_codes.hpp"
+#include "screens/Unit4.hpp"
+#include "screens/Unit5.hpp"
+#include "screens/start.hpp"
+#include "screens/support/program_fixture.hpp"
 
 namespace screens_test {
 namespace {

@@ -5,9 +5,10 @@
 #include "core/game.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/start.hpp"
-#include "support_program.hpp"
+#include "screens/support/play_folder.hpp"
+#include "screens/support/program.hpp"
 
-namespace menu_play_test {
+namespace screens_test {
 namespace {
 
 using screens::Form1;
@@ -32,7 +33,7 @@ void ExpectVisible(const std::vector<const platform::Control*>& items, bool visi
 class MenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.CopyPicturesExcept();
+    folder.CopyPictures();
     program.Start();
   }
 
@@ -109,4 +110,4 @@ INSTANTIATE_TEST_SUITE_P(EachChoice, DifficultyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace menu_play_test
+}  // namespace screens_test

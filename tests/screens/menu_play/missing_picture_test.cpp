@@ -8,9 +8,10 @@
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"
 #include "screens/start.hpp"
-#include "support_program.hpp"
+#include "screens/support/play_folder.hpp"
+#include "screens/support/program.hpp"
 
-namespace menu_play_test {
+namespace screens_test {
 namespace {
 
 using screens::Form1;
@@ -121,4 +122,4 @@ TEST(NoPicturesTest, EveryWindowReportsItsFirstPictureAndTheMenuStillWorks) {
 }
 
 }  // namespace
-}  // namespace menu_play_test
+}  // namespace screens_test

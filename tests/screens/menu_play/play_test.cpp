@@ -9,9 +9,10 @@
 #include "screens/Unit6.hpp"
 #include "screens/gover.hpp"
 #include "screens/start.hpp"
-#include "support_program.hpp"
+#include "screens/support/play_folder.hpp"
+#include "screens/support/program.hpp"
 
-namespace menu_play_test {
+namespace screens_test {
 namespace {
 
 using screens::Form1;
@@ -22,7 +23,7 @@ constexpr int kFrameMs = 14;
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder.CopyPicturesExcept();
+    folder.CopyPictures();
     program.Start();
     program.Click(Form3->Label1);
     program.Click(Form3->Label4);  // Easy
@@ -57,7 +58,7 @@ TEST_F(PlayTest, FramesDrawTheFieldWhileTheWindowHasTheFocus) {
 
 TEST_F(PlayTest, EscapeReturnsToTheMenuAndRanksNothing) {
   program.Run(20 * kFrameMs);
-  program.Key(platform::kVkEscape);
+  program.Press(platform::kVkEscape);
 
   EXPECT_FALSE(Form1->Visible());
   EXPECT_FALSE(Form1->DXTimer1.Enabled());
@@ -85,16 +86,16 @@ TEST_F(PlayTest, EscapeReturnsToTheMenuAndRanksNothing) {
 
 TEST_F(PlayTest, EveryKeyDownOfSpaceCountsRepeatsIncluded) {
   const int before = State().SpacePresses;
-  program.Key(platform::kVkSpace);
-  program.Key(platform::kVkSpace, /*repeat=*/true);
-  program.Key('A');
-  program.Key(platform::kVkSpace, /*repeat=*/true);
+  program.Press(platform::kVkSpace);
+  program.Press({.Key = platform::kVkSpace, .Repeat = true});
+  program.Press('A');
+  program.Press({.Key = platform::kVkSpace, .Repeat = true});
   EXPECT_EQ(State().SpacePresses, before + 3);
   EXPECT_TRUE(Form1->Visible());
 
   // Back at the menu, Space is the menu's key and counts for nothing.
-  program.Key(platform::kVkEscape);
-  program.Key(platform::kVkSpace);
+  program.Press(platform::kVkEscape);
+  program.Press(platform::kVkSpace);
   EXPECT_EQ(State().SpacePresses, before + 3);
 }
 
@@ -124,7 +125,7 @@ TEST_F(PlayTest, AnInfectionDrainsTheBarAndAnEmptyBarOpensTheGameOver) {
 // next ones every ten seconds.
 TEST(PlacementTimerTest, RunsFromProgramStartMenuIncluded) {
   PlayFolder folder;
-  folder.CopyPicturesExcept();
+  folder.CopyPictures();
   Program program;
   program.Start();
   const platform::MessageTimer& timer = screens::Form1->Timer1;
@@ -141,4 +142,4 @@ TEST(PlacementTimerTest, RunsFromProgramStartMenuIncluded) {
 }
 
 }  // namespace
-}  // namespace menu_play_test
+}  // namespace screens_test
