@@ -5,9 +5,17 @@ source "$(dirname "$0")/../lib.sh"
 
 start_display
 start_game
-start_playing Easy
-wait_for 10 "the play field" window_is 688x453
-playing=$(shot playing)
+# About one game in three hundred places the food under the player, which eats it in the
+# first frame: that game cannot end with 0, so it is left with Escape (nothing is ranked)
+# and played again.
+for attempt in 1 2 3; do
+  start_playing Easy
+  wait_for 10 "the play field" window_is 688x453
+  playing=$(shot playing)
+  [[ "$(read_text "$playing" 588 403 100 20)" =~ Score:\ *[1-9] ]] || break
+  press Escape
+  wait_for 10 "the menu" menu_shown
+done
 
 wait_for 45 "the game over" game_over_shown
 over=$(shot game_over)
