@@ -50,17 +50,12 @@ class BenchHost : public core::Host, public core::DrawTarget {
  public:
   BenchHost() : surface_(assets::CreateSurface(kFieldWidth, kFieldHeight)) {}
 
-  core::Directions Input;
   int EnergyBar = 300;
-  bool GameOver = false;
 
-  core::Directions ReadDirections() override { return Input; }
   core::DrawTarget* Target() override { return this; }
   int Energy() const override { return EnergyBar; }
   void SetEnergy(int energy) override { EnergyBar = energy; }
   int FrameRate() const override { return 60; }
-  void SetFrameTimer(bool) override {}
-  void OpenGameOver() override { GameOver = true; }
   int FieldWidth() const override { return kFieldWidth; }
   int FieldHeight() const override { return kFieldHeight; }
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_pictures.hpp"
+#include "common/key_codes.hpp"
 #include "core/game.hpp"
 #include "core/random_source.hpp"
 
@@ -18,16 +19,13 @@ void BM_FrameStep(benchmark::State& state) {
   game.State().Difficulty = core::Difficulty::Medium;
   game.StartGame();
   long frame = 0;
+  core::Directions input;
   for (auto _ : state) {
     const long leg = frame / 40 % 4;
-    host.Input = {leg == 3, leg == 1, leg == 2, leg == 0};
-    if (frame % 25 == 0) game.KeyPressed(32);
+    input = {leg == 3, leg == 1, leg == 2, leg == 0};
+    if (frame % 25 == 0) game.KeyPressed(common::keys::kVkSpace);
     if (frame % 700 == 0) game.PlaceFreeze();
-    game.FrameStep();
-    if (host.GameOver) {
-      host.GameOver = false;
-      game.StartGame();
-    }
+    if (game.FrameStep(input).GameEnded) game.StartGame();
     ++frame;
   }
   benchmark::DoNotOptimize(host.Surface()->pixels);

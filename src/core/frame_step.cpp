@@ -15,11 +15,10 @@ constexpr int kScoreFromBottom = 50;
 
 }  // namespace
 
-void Game::FrameStep() {
-  if (!CanPlay()) return;
+FrameOutcome Game::FrameStep(const Directions& input) {
+  if (!CanPlay()) return {};
   EndFreeze();
   HoldFreeze();
-  const Directions input = host_.ReadDirections();
   SteerPlayer(input.Up, input.Down, input.Left, input.Right);
   DrainAndPark();
   TryRecover();
@@ -31,10 +30,7 @@ void Game::FrameStep() {
     DrawHeadUp(*target);
     target->Present();
   }
-  if (host_.Energy() <= 0) {
-    host_.SetFrameTimer(false);
-    host_.OpenGameOver();
-  }
+  return {.GameEnded = host_.Energy() <= 0};
 }
 
 void Game::DrawHeadUp(DrawTarget& target) {

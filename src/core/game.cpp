@@ -1,5 +1,7 @@
 #include "core/game.hpp"
 
+#include "common/key_codes.hpp"
+
 #include "core/difficulty.hpp"
 #include "core/food.hpp"
 #include "core/freeze.hpp"
@@ -77,7 +79,6 @@ bool Game::StartGame() {
   state_.GhostSpeed = SettingsFor(state_.Difficulty).GhostSpeed;
   state_.Gnarl2Speed = kGnarl2Speed;
   state_.Score = 0;
-  host_.SetFrameTimer(true);
   host_.SetEnergy(kFullEnergy);
   state_.Infected = false;
 
@@ -101,8 +102,8 @@ bool Game::StartGame() {
 }
 
 bool Game::KeyPressed(int key) {
-  if (key == kSpaceKey) CountSpace();
-  return key == kEscapeKey;
+  if (key == common::keys::kVkSpace) CountSpace();
+  return key == common::keys::kVkEscape;
 }
 
 void Game::EatFood() {

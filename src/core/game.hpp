@@ -41,10 +41,11 @@ class Game {
   bool HasActors() const { return player_ != nullptr; }
 
   // Starts a game: false, and nothing changes, while there are no actors or no
-  // difficulty has been chosen.
+  // difficulty has been chosen. The window starts its frame timer when this succeeds.
   bool StartGame();
-  // One tick of the frame timer; does nothing while no game can run.
-  void FrameStep();
+  // One tick of the frame timer with this frame's direction states; does nothing while no
+  // game can run.
+  FrameOutcome FrameStep(const Directions& input);
   // A key-down event of the play window with its virtual key code. Space counts toward
   // recovery; true for Escape, which ends the game: the window then closes itself.
   bool KeyPressed(int key);

@@ -24,13 +24,18 @@ class DrawTarget {
   virtual void Present() = 0;
 };
 
+// What one frame step did that its window must act on.
+struct FrameOutcome {
+  // The energy ran out in this frame, after it was drawn: the window stops its frame
+  // timer and opens the game over.
+  bool GameEnded = false;
+};
+
 // What one game asks of the window it runs in.
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Refreshes the input reader, then reads its four direction states.
-  virtual Directions ReadDirections() = 0;
   // Null while the drawing surface is not initialized: nothing is drawn then.
   virtual DrawTarget* Target() = 0;
 
@@ -40,9 +45,6 @@ class Host {
 
   // The frame timer's measured frames per second.
   virtual int FrameRate() const = 0;
-  // Enabled: ticking every kFramePeriodMs; disabled: stopped with its period set to 0.
-  virtual void SetFrameTimer(bool enabled) = 0;
-  virtual void OpenGameOver() = 0;
 
   // The play field's size, read on every use.
   virtual int FieldWidth() const = 0;

@@ -21,9 +21,6 @@ inline constexpr long double kGnarl2Speed = 1.4L;
 
 inline constexpr int kRecoveryPresses = 5;
 
-inline constexpr int kEscapeKey = 27;
-inline constexpr int kSpaceKey = 32;
-
 // Food and freeze pickups land at least this far from the field's left and top edges.
 inline constexpr int kPlacementMargin = 10;
 

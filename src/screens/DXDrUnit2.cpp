@@ -70,7 +70,7 @@ void TForm1::CheckCanStartGame() const {
 }
 
 void TForm1::FormShow() {
-  game_.StartGame();
+  if (game_.StartGame()) SetFrameTimer(true);
 }
 
 void TForm1::FormClose() {
@@ -91,7 +91,10 @@ void TForm1::DXDraw1Finalize() {
 }
 
 void TForm1::DXTimer1Timer(int /*lagCount*/) {
-  game_.FrameStep();
+  if (game_.FrameStep(ReadDirections()).GameEnded) {
+    SetFrameTimer(false);
+    OpenGameOver();
+  }
 }
 
 void TForm1::Timer1Timer() {

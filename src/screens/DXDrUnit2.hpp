@@ -48,14 +48,17 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   platform::MessageTimer Timer1;
 
  private:
+  // Refreshes the input reader, then reads its four direction states.
+  core::Directions ReadDirections();
+  // Enabled: ticking every frame period; disabled: stopped with its period set to 0.
+  void SetFrameTimer(bool enabled);
+  void OpenGameOver();
+
   // core::Host
-  core::Directions ReadDirections() override;
   core::DrawTarget* Target() override;
   int Energy() const override;
   void SetEnergy(int energy) override;
   int FrameRate() const override;
-  void SetFrameTimer(bool enabled) override;
-  void OpenGameOver() override;
   int FieldWidth() const override;
   int FieldHeight() const override;
 

@@ -17,11 +17,11 @@ TEST(FrameStep, WritesScoreAndFrameRateThenPresents) {
   t.Scatter();
   t.State().Score = 750;
   t.host.Rate = 57;
-  t.host.Calls.clear();
-  t.game.FrameStep();
+  t.host.Presents = 0;
+  t.Frame();
   EXPECT_EQ(t.host.Texts,
             (std::vector<WrittenText>{{588, 403, "Score:  750", 10}, {1, 1, "FPS:  57", 8}}));
-  EXPECT_EQ(t.host.Calls, (std::vector<std::string>{"present"}));
+  EXPECT_EQ(t.host.Presents, 1);
 }
 
 TEST(FrameStep, DrawsNothingWhileTheSurfaceIsNotInitializedButStillPlays) {
@@ -29,12 +29,12 @@ TEST(FrameStep, DrawsNothingWhileTheSurfaceIsNotInitializedButStillPlays) {
   t.game.StartGame();
   t.Scatter();
   t.host.Initialized = false;
-  t.host.Input.Right = true;
-  t.host.Calls.clear();
+  t.input.Right = true;
+  t.host.Presents = 0;
   const double ghostX = t.Ghost().X;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_TRUE(t.host.Texts.empty());
-  EXPECT_TRUE(t.host.Calls.empty());
+  EXPECT_EQ(t.host.Presents, 0);
   EXPECT_EQ(t.host.Pixel(0, 0), 0u);
   EXPECT_EQ(t.host.Pixel(400, 300), 0u);
   EXPECT_EQ(t.Player().X, 14);
@@ -47,11 +47,11 @@ TEST(FrameStep, EnergyFallsOnlyWhileInfected) {
   t.Scatter();
   t.Frames(20);
   EXPECT_EQ(t.host.EnergyBar, 300);
-  EXPECT_EQ(t.host.GameOvers, 0);
+  EXPECT_EQ(t.gameOvers, 0);
   t.game.Infect(core::Culprit::Ghost);
   t.Frames(20);
   EXPECT_EQ(t.host.EnergyBar, 280);
-  EXPECT_EQ(t.host.GameOvers, 0);
+  EXPECT_EQ(t.gameOvers, 0);
 }
 
 // The game ends in the frame whose drain empties the bar, after that frame is shown.
@@ -62,13 +62,11 @@ TEST(FrameStep, GameOverFollowsThePresentOfTheFrameThatEmptiesTheBar) {
   t.game.Infect(core::Culprit::Gnarl2);
   t.host.EnergyBar = 3;
   t.Frames(2);
-  EXPECT_EQ(t.host.GameOvers, 0);
-  EXPECT_TRUE(t.host.TimerEnabled);
-  t.host.Calls.clear();
-  t.game.FrameStep();
+  EXPECT_EQ(t.gameOvers, 0);
+  t.host.Presents = 0;
+  EXPECT_TRUE(t.Frame().GameEnded);
   EXPECT_EQ(t.host.EnergyBar, 0);
-  EXPECT_EQ(t.host.Calls, (std::vector<std::string>{"present", "timer off", "game over"}));
-  EXPECT_FALSE(t.host.TimerEnabled);
+  EXPECT_EQ(t.host.Presents, 1) << "the last frame is shown before the game ends";
 }
 
 TEST(FrameStep, A300FrameInfectionEndsTheGameInItsLastFrame) {
@@ -78,9 +76,9 @@ TEST(FrameStep, A300FrameInfectionEndsTheGameInItsLastFrame) {
   t.game.Infect(core::Culprit::Ghost);
   t.Frames(299);
   EXPECT_EQ(t.host.EnergyBar, 1);
-  EXPECT_EQ(t.host.GameOvers, 0);
-  t.game.FrameStep();
-  EXPECT_EQ(t.host.GameOvers, 1);
+  EXPECT_EQ(t.gameOvers, 0);
+  t.Frame();
+  EXPECT_EQ(t.gameOvers, 1);
 }
 
 std::uint64_t Fingerprint(const FakeHost& host) {
@@ -100,9 +98,9 @@ TEST(FrameStep, GoldenFrame) {
   TestGame t(Difficulty::Medium, 2024);
   t.game.PlaceFreeze();
   ASSERT_TRUE(t.game.StartGame());
-  t.host.Input.Right = true;
+  t.input.Right = true;
   t.Frames(25);
-  t.host.Input.Down = true;
+  t.input.Down = true;
   t.Frames(12);
   // Every actor in view, the pickups lying over creatures, so that order matters.
   t.Ghost().X = 300;
@@ -113,7 +111,7 @@ TEST(FrameStep, GoldenFrame) {
   t.Gnarl().Y = 100;
   t.Pickup().X = 515;
   t.Pickup().Y = 110;
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_FALSE(t.State().Infected);
   EXPECT_EQ(t.Player().X, 10 + 38 * 4);
   EXPECT_EQ(t.Player().Y, 10 + 13 * 4);

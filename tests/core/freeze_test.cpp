@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/rules.hpp"
+#include "common/key_codes.hpp"
 #include "support_game.hpp"
 
 namespace core_test {
@@ -48,7 +49,7 @@ TEST(Freeze, Timeline) {
   t.OnPlayer(t.Pickup());
 
   const Positions before = CreaturesOf(t);
-  t.game.FrameStep();  // k
+  t.Frame();  // k
   EXPECT_TRUE(t.State().FreezeActive);
   EXPECT_FALSE(t.State().FreezeOnField);
   EXPECT_EQ(t.Pickup().X, -30);
@@ -56,7 +57,7 @@ TEST(Freeze, Timeline) {
 
   const Positions frozen = CreaturesOf(t);
   for (int frame = 1; frame <= 100; ++frame) {
-    t.game.FrameStep();
+    t.Frame();
     ASSERT_EQ(CreaturesOf(t), frozen) << "k+" << frame;
     ASSERT_EQ(t.State().FreezeFrames, frame);
     ASSERT_EQ(t.State().GhostSpeed, 0);
@@ -64,7 +65,7 @@ TEST(Freeze, Timeline) {
   EXPECT_TRUE(t.State().FreezeActive);
   EXPECT_NEAR(t.Ghost().FramePos, 0.1, 1e-9);  // 101 steps of 0.1 round a 2-frame cycle
 
-  t.game.FrameStep();  // k+101
+  t.Frame();  // k+101
   EXPECT_FALSE(t.State().FreezeActive);
   EXPECT_EQ(t.State().FreezeFrames, 0);
   EXPECT_EQ(t.State().GhostSpeed, 4.1L);
@@ -83,7 +84,7 @@ TEST(Freeze, FrozenGnarlsTurnAndTheGhostDoesNot) {
   t.Gnarl().FrameBase = 0;
   t.Gnarl2().FrameBase = 0;
   const Positions before = CreaturesOf(t);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.Ghost().FrameBase, 0);
   EXPECT_EQ(t.Gnarl().FrameBase, 6);   // up toward the player
   EXPECT_EQ(t.Gnarl2().FrameBase, 6);  // up toward the midpoint
@@ -101,7 +102,7 @@ TEST(Freeze, APickupPlacedDuringAFreezeDoesNotMoveTheGnarl) {
   t.random.Queue = {0, 490, 390};  // the pickup to (500, 400)
   t.game.PlaceFreeze();
   const Positions before = CreaturesOf(t);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().GnarlSpeed, 0);
   EXPECT_EQ(CreaturesOf(t), before);
 }
@@ -135,11 +136,11 @@ TEST(Freeze, AnotherPickupDuringAFreezeNeitherRestartsNorLengthensIt) {
   t.Frames(40);
   t.game.PlaceFreeze();
   t.OnPlayer(t.Pickup());
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().FreezeFrames, 41);
   t.Frames(59);
   EXPECT_TRUE(t.State().FreezeActive);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_FALSE(t.State().FreezeActive);
 }
 
@@ -151,10 +152,10 @@ TEST(Freeze, APickupTakenInTheHundredthFrameChangesNothing) {
   t.Frames(99);
   t.game.PlaceFreeze();
   t.OnPlayer(t.Pickup());
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_EQ(t.State().FreezeFrames, 100);
   ASSERT_FALSE(t.State().FreezeOnField);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_FALSE(t.State().FreezeActive);
   EXPECT_EQ(t.State().FreezeFrames, 0);
   EXPECT_EQ(t.State().GhostSpeed, 4.1L);
@@ -168,14 +169,14 @@ TEST(Freeze, AFreezeInProgressCarriesIntoTheNextGame) {
   t.Scatter();
   t.State().FreezeActive = true;
   t.Frames(30);
-  ASSERT_TRUE(t.game.KeyPressed(core::kEscapeKey));
+  ASSERT_TRUE(t.game.KeyPressed(common::keys::kVkEscape));
   t.State().Difficulty = Difficulty::Easy;
   t.game.StartGame();
   t.Scatter();
   const Positions start = CreaturesOf(t);
   t.Frames(70);
   EXPECT_EQ(CreaturesOf(t), start);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_FALSE(t.State().FreezeActive);
   EXPECT_EQ(t.State().GhostSpeed, 4.1L);
 }
@@ -193,21 +194,21 @@ TEST(Freeze, TheGnarlGuardsThenChasesAtTheSpeedItHad) {
   t.Player().Y = 200;
   t.Gnarl().X = 450;
   t.Gnarl().Y = 110;  // the midpoint (400, 110) lies straight left
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().GnarlSpeed, 1.7L);
   EXPECT_DOUBLE_EQ(t.Gnarl().X, 450 - 1.7);
   EXPECT_EQ(t.Gnarl().Y, 110);
 
   t.OnPlayer(t.Pickup());
   const double x = t.Gnarl().X;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_TRUE(t.State().FreezeActive);
   EXPECT_DOUBLE_EQ(t.Gnarl().X, x - 1.7);
   EXPECT_DOUBLE_EQ(t.Gnarl().Y, 110 + 1.7);  // toward the player now
 
   t.Frames(100);
   const double y = t.Gnarl().Y;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().GnarlSpeed, 3.0L);
   EXPECT_DOUBLE_EQ(t.Gnarl().Y, y + 3.0);
 }
@@ -219,7 +220,7 @@ TEST(Freeze, AnInfectedPlayerCannotTakeAPickup) {
   t.Scatter();
   t.game.Infect(core::Culprit::Ghost);
   t.OnPlayer(t.Pickup());
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_TRUE(t.State().FreezeOnField);
   EXPECT_FALSE(t.State().FreezeActive);
 }

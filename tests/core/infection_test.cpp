@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rules.hpp"
+#include "common/key_codes.hpp"
 #include "support_game.hpp"
 
 namespace core_test {
@@ -13,7 +14,7 @@ using core::Culprit;
 using core::Difficulty;
 
 void PressSpace(TestGame& t, int times) {
-  for (int i = 0; i < times; ++i) t.game.KeyPressed(core::kSpaceKey);
+  for (int i = 0; i < times; ++i) t.game.KeyPressed(common::keys::kVkSpace);
 }
 
 TEST(Infection, DrainsOneUnitAFrameAndKeepsTheCulpritOffTheField) {
@@ -21,11 +22,11 @@ TEST(Infection, DrainsOneUnitAFrameAndKeepsTheCulpritOffTheField) {
   t.game.StartGame();
   t.Scatter();
   t.OnPlayer(t.Ghost());
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_EQ(t.State().Culprit, Culprit::Ghost);
   const double gnarlX = t.Gnarl().X;
   for (int frame = 1; frame <= 30; ++frame) {
-    t.game.FrameStep();
+    t.Frame();
     EXPECT_EQ(t.host.EnergyBar, 300 - frame);
     // Parked at (-100, -100), then one step of its own toward the player.
     EXPECT_NEAR(t.Ghost().X, -100, 3.5);
@@ -93,12 +94,12 @@ TEST_P(Recovery, CuresAtTheFrameThatSeesFivePresses) {
   t.game.StartGame();
   t.Scatter();
   PressSpace(t, c.pressesBefore);
-  t.game.FrameStep();
+  t.Frame();
   t.OnPlayer(t.Gnarl2());
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_TRUE(t.State().Infected);
   PressSpace(t, c.pressesDuring);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(!t.State().Infected, c.cured);
   EXPECT_EQ(t.State().SpacePresses, c.cured ? 0 : c.pressesBefore + c.pressesDuring);
 }
@@ -116,14 +117,14 @@ TEST(Recovery, RunsWhileHealthyToo) {
   TestGame t;
   t.game.StartGame();
   t.Scatter();
-  t.host.Input.Left = true;
+  t.input.Left = true;
   t.Player().X = 100;
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_EQ(t.Player().FrameBase, 18);
-  t.host.Input.Left = false;
+  t.input.Left = false;
   const double ghostX = t.Ghost().X;
   PressSpace(t, 5);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.Player().FrameBase, 0);
   EXPECT_EQ(t.State().SpacePresses, 0);
   EXPECT_NEAR(t.Ghost().X, ghostX, 3.5);  // no culprit: nothing moved away
@@ -141,7 +142,7 @@ TEST(Recovery, ACarriedOverCulpritIsSentToItsRespawnPoint) {
   ASSERT_EQ(t.State().Culprit, Culprit::Ghost);
   ASSERT_EQ(t.State().SpacePresses, 3);
   PressSpace(t, 2);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_GT(t.Ghost().X, 688);
   EXPECT_GT(t.Ghost().Y, 453);
   EXPECT_EQ(t.State().Culprit, Culprit::None);
@@ -152,11 +153,11 @@ TEST(Recovery, TheSpaceCountOfAGameThatRanOutCarriesOver) {
   t.game.StartGame();
   t.Scatter();
   t.OnPlayer(t.Ghost());
-  t.game.FrameStep();
+  t.Frame();
   PressSpace(t, 2);
   t.host.EnergyBar = 5;
   t.Frames(5);
-  ASSERT_EQ(t.host.GameOvers, 1);
+  ASSERT_EQ(t.gameOvers, 1);
   t.game.StartGame();
   EXPECT_EQ(t.State().SpacePresses, 2);
   EXPECT_EQ(t.State().Culprit, Culprit::Ghost);
@@ -171,10 +172,10 @@ TEST(Recovery, ACureInTheFrameThatDrainsTheLastUnitDoesNotSaveTheGame) {
   t.game.Infect(Culprit::Gnarl);
   t.host.EnergyBar = 1;
   PressSpace(t, 5);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_FALSE(t.State().Infected);
   EXPECT_EQ(t.host.EnergyBar, 0);
-  EXPECT_EQ(t.host.GameOvers, 1);
+  EXPECT_EQ(t.gameOvers, 1);
 }
 
 // The cured player tests its contacts in the same frame: in the top-right corner it meets
@@ -186,12 +187,12 @@ TEST(Recovery, TheCureFrameTestsContactsAgain) {
   t.Player().X = 655;
   t.Player().Y = 2;
   t.OnPlayer(t.Gnarl());
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_EQ(t.State().Culprit, Culprit::Gnarl);
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_LT(t.Gnarl().X, 0);  // parked, then one step toward the player
   PressSpace(t, 5);
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_TRUE(t.State().Infected);
   EXPECT_EQ(t.State().Culprit, Culprit::Gnarl);
   EXPECT_EQ(t.State().SpacePresses, 0);
@@ -203,8 +204,8 @@ TEST(Infection, ThePlayerStillWalksAndIsDrawnFromTheInfectionPicture) {
   t.game.StartGame();
   t.Scatter();
   t.game.Infect(Culprit::Gnarl2);
-  t.host.Input.Right = true;
-  t.game.FrameStep();
+  t.input.Right = true;
+  t.Frame();
   EXPECT_EQ(t.Player().X, 14);
   const SDL_Rect frame = t.images.Find("Explode").FrameRect(t.Player().ShownFrame());
   EXPECT_EQ(t.host.Pixel(14 + 10, 10 + 10),

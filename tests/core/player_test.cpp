@@ -72,7 +72,7 @@ TEST(Steering, TheBottomStopIsTheFirstStepNotBelowTheMargin) {
   t.Scatter();
   t.Food().Y = 10;  // out of the player's way down the left edge
   t.Gnarl2().X = 600;
-  t.host.Input.Down = true;
+  t.input.Down = true;
   t.Frames(120);
   EXPECT_EQ(t.Player().Y, 418);  // 10 + 4k: 414 < 418 moves once more, 418 stops
   EXPECT_EQ(t.Player().X, 10);
@@ -92,7 +92,7 @@ TEST_P(Food, ScoresTheDifficultysPointsAndJumpsToARandomPlace) {
   t.OnPlayer(t.Food());
   t.random.Queue = {200, 300};
   t.random.Asked.clear();
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().Score, GetParam().points);
   EXPECT_EQ(t.random.Asked, (std::vector<int>{688 - 20 - 10, 453 - kPickupHeight - 10}));
   EXPECT_EQ(t.Food().X, 210);
@@ -127,7 +127,7 @@ TEST(Contacts, EverythingOnThePlayerInOneFrameTakesEffectInCreationOrder) {
     t.OnPlayer(*sprite);
   }
   t.State().FreezeOnField = true;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().Score, 500);
   EXPECT_TRUE(t.State().FreezeActive);
   EXPECT_FALSE(t.State().FreezeOnField);
@@ -151,7 +151,7 @@ TEST(Contacts, VisitsAfterAnInfectionUseTheInfectionPicture) {
   // Only the healthy picture's leftmost opaque columns reach the gnarl2's opaque part.
   t.Gnarl2().X = 300 - 35 + kBorder + 7;
   t.Gnarl2().Y = 200;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().Culprit, Culprit::Ghost);
 }
 
@@ -162,7 +162,7 @@ TEST(Contacts, InfectionKeepsTheFacingAndTheWalkCycle) {
   t.Player().FrameBase = 12;
   t.Player().FramePos = 2.5;
   t.OnPlayer(t.Gnarl());
-  t.game.FrameStep();
+  t.Frame();
   ASSERT_TRUE(t.State().Infected);
   EXPECT_EQ(t.Player().Image, &t.images.Find("Explode"));
   EXPECT_EQ(t.Player().FrameBase, 12);
@@ -181,7 +181,7 @@ TEST(Contacts, WhileInfectedNothingIsTouched) {
   t.OnPlayer(t.Pickup());
   t.OnPlayer(t.Gnarl2());
   t.State().FreezeOnField = true;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.State().Score, 0);
   EXPECT_EQ(t.Food().X, 300);
   EXPECT_TRUE(t.State().FreezeOnField);

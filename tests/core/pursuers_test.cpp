@@ -259,7 +259,7 @@ TEST(Gnarl2, GuardsTheFoodsNewPlaceInTheFrameItIsEaten) {
   t.random.Queue = {600, 190};  // food to (610, 200)
   t.Gnarl2().X = 400;           // between the old midpoint (300) and the new one (455)
   t.Gnarl2().Y = 200;
-  t.game.FrameStep();
+  t.Frame();
   EXPECT_EQ(t.Food().X, 610);
   EXPECT_DOUBLE_EQ(t.Gnarl2().X, 401.4);
   EXPECT_EQ(t.Gnarl2().FrameBase, kRight);
@@ -274,7 +274,7 @@ TEST(Gnarl2, SpeedDoesNotDependOnTheDifficulty) {
     t.Food().Y = 10;  // midpoint (55, 10)
     t.Gnarl2().X = 300;
     t.Gnarl2().Y = 10;
-    t.game.FrameStep();
+    t.Frame();
     EXPECT_DOUBLE_EQ(t.Gnarl2().X, 300 - 1.4);
   }
 }
@@ -288,8 +288,8 @@ TEST(Ghost, ChasesThePlayerWhereItWalkedThisFrame) {
   t.Player().Y = 200;
   t.Ghost().X = 304;
   t.Ghost().Y = 300;
-  t.host.Input.Right = true;  // the player to 304: straight above the ghost
-  t.game.FrameStep();
+  t.input.Right = true;  // the player to 304: straight above the ghost
+  t.Frame();
   EXPECT_EQ(t.Ghost().X, 304);
   EXPECT_DOUBLE_EQ(t.Ghost().Y, 300 - 3.5);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/rules.hpp"
+#include "common/key_codes.hpp"
 #include "support_game.hpp"
 
 namespace core_test {
@@ -29,22 +30,22 @@ TEST(Soak, AMillionFramesKeepEveryPositionFiniteAndTheStateInRange) {
   const auto nextGame = [&] {
     difficulty = (difficulty + 1) % 3;
     t.State().Difficulty = static_cast<core::Difficulty>(difficulty + 1);
-    t.host.GameOvers = 0;
+    t.gameOvers = 0;
     ASSERT_TRUE(t.game.StartGame());
     ++games;
   };
   for (long frame = 0; frame < kFrames; ++frame) {
     if (frame % 30 == 0) {
       const int keys = script.Random(16);
-      t.host.Input = {(keys & 1) != 0, (keys & 2) != 0, (keys & 4) != 0, (keys & 8) != 0};
+      t.input = {(keys & 1) != 0, (keys & 2) != 0, (keys & 4) != 0, (keys & 8) != 0};
     }
-    if (script.Random(20) == 0) t.game.KeyPressed(core::kSpaceKey);
+    if (script.Random(20) == 0) t.game.KeyPressed(common::keys::kVkSpace);
     if (frame % 700 == 0) t.game.PlaceFreeze();
-    if (script.Random(50000) == 0 && t.game.KeyPressed(core::kEscapeKey)) nextGame();
+    if (script.Random(50000) == 0 && t.game.KeyPressed(common::keys::kVkEscape)) nextGame();
 
     const bool wasInfected = t.State().Infected;
     const bool wasFrozen = t.State().FreezeActive;
-    t.game.FrameStep();
+    t.Frame();
     infections += !wasInfected && t.State().Infected;
     freezes += !wasFrozen && t.State().FreezeActive;
 
@@ -66,7 +67,7 @@ TEST(Soak, AMillionFramesKeepEveryPositionFiniteAndTheStateInRange) {
     ASSERT_LE(t.State().FreezeFrames, core::kFreezeFrames);
     ASSERT_LT(t.State().SpacePresses, core::kRecoveryPresses);
     ASSERT_GE(t.State().Score, 0);
-    if (t.host.GameOvers > 0) nextGame();
+    if (t.gameOvers > 0) nextGame();
   }
   // The script really played: games ended, the player was caught and took pickups.
   EXPECT_GT(games, 10);

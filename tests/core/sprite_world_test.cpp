@@ -58,7 +58,7 @@ TEST(BaseStep, ThePlayersShownFrameChangesWhereDoubleArithmeticPutsIt) {
   std::vector<int> changes;
   int shown = t.Player().ShownFrame();
   for (int frame = 1; frame <= 81; ++frame) {
-    t.game.FrameStep();
+    t.Frame();
     if (t.Player().ShownFrame() != shown) changes.push_back(frame);
     shown = t.Player().ShownFrame();
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rules.hpp"
+#include "common/key_codes.hpp"
 #include "support_game.hpp"
 
 namespace core_test {
@@ -30,7 +31,6 @@ TEST_P(StartGame, PlacesEveryActorAndSetsTheDifficultysSpeeds) {
   EXPECT_EQ(t.State().Score, 0);
   EXPECT_FALSE(t.State().Infected);
   EXPECT_EQ(t.host.EnergyBar, 300);
-  EXPECT_TRUE(t.host.TimerEnabled);
 
   EXPECT_EQ(t.Player().Image, &t.images.Find("Pacman"));
   EXPECT_EQ(t.Player().X, 10);
@@ -141,10 +141,9 @@ TEST(StartGame, WithoutActorsNothingStartsAndNothingBreaks) {
 
   EXPECT_FALSE(game.HasActors());
   EXPECT_FALSE(game.StartGame());
-  EXPECT_FALSE(host.TimerEnabled);
-  game.FrameStep();
-  EXPECT_TRUE(host.Calls.empty());
-  EXPECT_FALSE(game.KeyPressed(core::kSpaceKey));
+  EXPECT_FALSE(game.FrameStep({.Right = true}).GameEnded);
+  EXPECT_EQ(host.Presents, 0);
+  EXPECT_FALSE(game.KeyPressed(common::keys::kVkSpace));
   const int period = game.PlaceFreeze();
   EXPECT_GE(period, 10000);
   EXPECT_LE(period, 10004);
@@ -154,7 +153,7 @@ TEST(StartGame, WithoutActorsNothingStartsAndNothingBreaks) {
 TEST(StartGame, WithoutADifficultyNothingStarts) {
   TestGame t(Difficulty::None);
   EXPECT_FALSE(t.game.StartGame());
-  EXPECT_FALSE(t.host.TimerEnabled);
+  EXPECT_EQ(t.host.EnergyBar, 0);
   EXPECT_EQ(t.Player().X, 0);
 }
 

@@ -92,28 +92,16 @@ class FakeHost : public core::Host, public core::DrawTarget {
  public:
   FakeHost() : surface_(assets::CreateSurface(kFieldWidth, kFieldHeight)) {}
 
-  core::Directions Input;
   bool Initialized = true;
   int EnergyBar = 0;
   int Rate = 0;
-  bool TimerEnabled = false;
-  int GameOvers = 0;
   std::vector<WrittenText> Texts;
-  std::vector<std::string> Calls;  // "present", "timer off", "game over", in order
+  int Presents = 0;
 
-  core::Directions ReadDirections() override { return Input; }
   core::DrawTarget* Target() override { return Initialized ? this : nullptr; }
   int Energy() const override { return EnergyBar; }
   void SetEnergy(int energy) override { EnergyBar = energy; }
   int FrameRate() const override { return Rate; }
-  void SetFrameTimer(bool enabled) override {
-    TimerEnabled = enabled;
-    Calls.push_back(enabled ? "timer on" : "timer off");
-  }
-  void OpenGameOver() override {
-    ++GameOvers;
-    Calls.push_back("game over");
-  }
   int FieldWidth() const override { return kFieldWidth; }
   int FieldHeight() const override { return kFieldHeight; }
 
@@ -121,7 +109,7 @@ class FakeHost : public core::Host, public core::DrawTarget {
   void TextOut(int x, int y, std::string_view text, int points) override {
     Texts.push_back({x, y, std::string(text), points});
   }
-  void Present() override { Calls.push_back("present"); }
+  void Present() override { ++Presents; }
 
   std::uint32_t Pixel(int x, int y) const {
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
@@ -188,10 +176,18 @@ struct TestGame {
     sprite.Y = Player().Y;
   }
 
+  // One frame with the directions held in `input`; counts the games it ends.
+  core::FrameOutcome Frame() {
+    const core::FrameOutcome outcome = game.FrameStep(input);
+    gameOvers += outcome.GameEnded;
+    return outcome;
+  }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) game.FrameStep();
+    for (int i = 0; i < count; ++i) Frame();
   }
 
+  core::Directions input;
+  int gameOvers = 0;
   assets::ImageSet images = FixtureImageSet();
   FakeHost host;
   ScriptedRandom random;
