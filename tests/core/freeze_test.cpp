@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/rules.hpp"
 #include "common/key_codes.hpp"
+#include "core/rules.hpp"
 #include "support_game.hpp"
 
 namespace core_test {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/rules.hpp"
 #include "common/key_codes.hpp"
+#include "core/rules.hpp"
 #include "support_game.hpp"
 
 namespace core_test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/rules.hpp"
 #include "common/key_codes.hpp"
+#include "core/rules.hpp"
 #include "support_game.hpp"
 
 namespace core_test {
