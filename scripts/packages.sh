@@ -1,5 +1,5 @@
-# Debian packages the game and its tests need, and the one function that installs the
-# missing ones. Sourced by ./play and ./run-tests.
+# Debian packages the game, its tests and its Debian package need, and the one function
+# that installs the missing ones. Sourced by ./play, ./run-tests and scripts/package.
 
 RUNTIME_PACKAGES=(
   g++ cmake make pkg-config
@@ -7,9 +7,14 @@ RUNTIME_PACKAGES=(
   fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )
 
+# Building the .deb (dpkg-shlibdeps reads the program's libraries, with file's help) and
+# checking it.
+PACKAGE_PACKAGES=(dpkg-dev file lintian)
+
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils xclip tesseract-ocr
+  desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
 )
 
 # Installs whichever of the named packages dpkg does not report as installed.

@@ -2,6 +2,7 @@
 
 #include "common/error.hpp"
 #include "core/rules.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/gover.hpp"
 #include "screens/start.hpp"
 

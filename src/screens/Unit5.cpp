@@ -5,6 +5,7 @@
 #include "platform/colors.hpp"
 #include "scores/high_score_table.hpp"
 #include "screens/close_button.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/start.hpp"
 
 namespace screens {
@@ -99,7 +100,7 @@ void TForm5::FormShow() {
   ScoresShown = true;
   Form3->HideMainItems();
   // Shown as stored: a score that is no number is shown all the same.
-  const scores::TableText table = scores::ReadTableText(BaseDir);
+  const scores::TableText table = scores::ReadTableText(ScoreDir);
   for (int i = 0; i < scores::kPlaces; ++i) {
     Scores()[i]->SetCaption(table.Scores[i]);
     Names()[i]->SetCaption(table.Names[i]);

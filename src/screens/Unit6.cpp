@@ -2,6 +2,7 @@
 
 #include "platform/colors.hpp"
 #include "scores/ranking.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/start.hpp"
 
 namespace screens {
@@ -40,7 +41,7 @@ void TForm6::FormClose() {
 
 void TForm6::Button1Click() {
   // A name that cannot be stored leaves the window open, so OK can be tried again.
-  scores::ProgramHighScores().ConfirmName(BaseDir, Edit1.Text());
+  scores::ProgramHighScores().ConfirmName(ScoreDir, Edit1.Text());
   Close();
 }
 

@@ -1,7 +1,7 @@
 #include "screens/close_button.hpp"
 
 #include "platform/colors.hpp"
-#include "screens/start.hpp"
+#include "screens/game_folders.hpp"
 
 namespace screens {
 

@@ -10,6 +10,7 @@
 #include "scores/ranking.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/start.hpp"
 
 namespace screens {
@@ -48,7 +49,7 @@ void TForm2::FormShow() {
   Label1.SetCaption("Score: " + std::to_string(score));
   // A stored score that is no number stops the ranking here; the window opens all the same
   // and, nobody being qualified, leads back to the menu.
-  scores::ProgramHighScores().RankFinishedGame(BaseDir, score);
+  scores::ProgramHighScores().RankFinishedGame(ScoreDir, score);
 }
 
 void TForm2::FormKeyDown(int key) {

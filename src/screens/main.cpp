@@ -1,6 +1,35 @@
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
 #include "platform/run_application.hpp"
+#include "screens/command_line.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/program.hpp"
 
-int main() {
+namespace {
+
+// The status of a refused command line, as command-line programs have it.
+constexpr int kUsageStatus = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const screens::CommandLine line =
+      screens::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.What) {
+    case screens::CommandLine::Action::Help:
+      std::fputs(screens::HelpText().c_str(), stdout);
+      return 0;
+    case screens::CommandLine::Action::Version:
+      std::fputs(screens::VersionText().c_str(), stdout);
+      return 0;
+    case screens::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "%s\n", screens::RefusalLine(line.Fault).c_str());
+      return kUsageStatus;
+    case screens::CommandLine::Action::Play:
+      break;
+  }
+  screens::BaseDirOption = line.BaseDir;
   return platform::RunApplication("Vorezore", screens::CreateForms);
 }

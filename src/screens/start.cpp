@@ -8,10 +8,10 @@
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"
+#include "screens/game_folders.hpp"
 
 namespace screens {
 
-std::filesystem::path BaseDir;
 TForm3* Form3 = nullptr;
 
 namespace {
@@ -84,7 +84,7 @@ TForm3::TForm3(platform::App& app)
 }
 
 void TForm3::FormCreate() {
-  BaseDir = std::filesystem::current_path();
+  CaptureFolders();
   const std::filesystem::path pictures = BaseDir / "Pictures";
   // A picture that fails stops here: the ones after it stay empty, the labels still work.
   Image9.LoadFromFile(pictures / kBackdrop);

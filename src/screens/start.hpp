@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-
 #include "platform/form.hpp"
 #include "platform/image.hpp"
 #include "platform/label.hpp"
@@ -11,10 +9,6 @@ enum class Difficulty;
 }
 
 namespace screens {
-
-// The folder every file of the game is found in: the working directory when the menu was
-// created.
-extern std::filesystem::path BaseDir;
 
 // The menu, the main window: closing it ends the program.
 class TForm3 : public platform::Form {

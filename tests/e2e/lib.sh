@@ -349,3 +349,40 @@ stored_value() {
     /^\[/ {inside = ($0 == section); next}
     inside && index($0, key "=") == 1 {print substr($0, length(key) + 2); exit}' "$PLAY/hsc.res"
 }
+
+# The high-score view sits centred over the menu; its rows are 23 or 24 pixels apart from
+# y = 41. high_score_row <y in the view> reads one row of a fresh screenshot.
+readonly HIGH_SCORES_X=$(((688 - 226) / 2)) HIGH_SCORES_Y=$(((453 - 338) / 2))
+high_score_row() {
+  read_text "$(shot_quietly)" $((HIGH_SCORES_X + 40)) $((HIGH_SCORES_Y + $1)) 180 20
+}
+high_scores_shown() { [[ "$(high_score_row 16)" == *Place*Score*Name* ]]; }
+
+# Writes a table of ten zero scores held by "Nobody", so that any game makes place 1:
+# zero_table <file> <line end> (the end as written: $'\r\n' as on Windows, or $'\n').
+zero_table() {
+  local file=$1 end=$2 place
+  {
+    printf '[Najbod]%s' "$end"
+    for place in $(seq 1 10); do printf '%s=0%s' "$place" "$end"; done
+    printf '[Najime]%s' "$end"
+    for place in $(seq 1 10); do printf '%s=Nobody%s' "$place" "$end"; done
+  } >"$file"
+}
+
+# From the menu: a game on Easy left alone until the energy runs out, Escape to the name
+# entry, and the name typed there. Sets POINTS to the score the game over showed.
+POINTS=""
+play_to_name_entry() {
+  local name=$1 score
+  start_playing Easy
+  wait_for 45 "the game over" game_over_shown
+  score=$(game_over_score)
+  [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
+  POINTS=${BASH_REMATCH[1]}
+  press Escape
+  wait_for 10 "the name entry" window_is 334x179
+  xdotool windowfocus --sync "$WINDOW"
+  xdotool type --delay 40 "$name"
+  wait_for 10 "the typed name in the field" field_shows "$name"
+}

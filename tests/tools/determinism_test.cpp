@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,32 +21,41 @@ std::vector<char> Bytes(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The painter's exit status.
-int RunPainter(const std::filesystem::path& art, const std::filesystem::path& pictures,
-               const std::filesystem::path& source) {
+// The painter's exit status; it paints into the folder given.
+int RunPainter(const std::filesystem::path& art, const std::filesystem::path& out) {
   const std::string command = std::string("'") + VOREZORE_PICTURE_MAKER + "' '" + art.string() +
-                              "' '" + pictures.string() + "' '" + source.string() + "' 2>/dev/null";
+                              "' '" + (out / "Pictures").string() + "' '" +
+                              (out / "game_over.cpp").string() + "' '" + (out / "icons").string() +
+                              "' 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(PictureMaker, PaintsTheSameBytesOnEveryRun) {
-  tools_test::TempFolder first, second;
-  ASSERT_EQ(RunPainter(VOREZORE_ART_DIR, first.Path() / "Pictures", first.Path() / "game_over.cpp"),
-            0);
-  ASSERT_EQ(
-      RunPainter(VOREZORE_ART_DIR, second.Path() / "Pictures", second.Path() / "game_over.cpp"), 0);
-
+// Every file under the folder, named from the folder, with the same bytes in the others.
+int ExpectSameFiles(const std::filesystem::path& folder,
+                    std::initializer_list<std::filesystem::path> others) {
   int files = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(first.Path() / "Pictures")) {
-    const auto name = entry.path().filename();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    const auto name = entry.path().lexically_relative(folder);
     const auto bytes = Bytes(entry.path());
     EXPECT_FALSE(bytes.empty()) << name;
-    EXPECT_EQ(bytes, Bytes(second.Path() / "Pictures" / name)) << name;
-    EXPECT_EQ(bytes, Bytes(kBuildDir / "Pictures" / name)) << name;
+    for (const auto& other : others) EXPECT_EQ(bytes, Bytes(other / name)) << other / name;
     ++files;
   }
-  EXPECT_EQ(files, 9);
+  return files;
+}
+
+TEST(PictureMaker, PaintsTheSameBytesOnEveryRun) {
+  tools_test::TempFolder first, second;
+  ASSERT_EQ(RunPainter(VOREZORE_ART_DIR, first.Path()), 0);
+  ASSERT_EQ(RunPainter(VOREZORE_ART_DIR, second.Path()), 0);
+
+  EXPECT_EQ(ExpectSameFiles(first.Path() / "Pictures",
+                            {second.Path() / "Pictures", kBuildDir / "Pictures"}),
+            9);
+  EXPECT_EQ(ExpectSameFiles(first.Path() / "icons", {second.Path() / "icons", kBuildDir / "icons"}),
+            6);
   EXPECT_EQ(Bytes(first.Path() / "game_over.cpp"), Bytes(second.Path() / "game_over.cpp"));
 }
 
@@ -56,9 +66,10 @@ TEST(PictureMaker, FailsWithoutWritingAnythingWhenASourceIsBroken) {
     std::filesystem::copy(entry.path(), art.Path() / entry.path().filename());
   }
   art.Write("frz.sheet", "size 16 20\ntransparent 0 0 0\n");
-  EXPECT_EQ(RunPainter(art.Path(), out.Path() / "Pictures", out.Path() / "game_over.cpp"), 1);
+  EXPECT_EQ(RunPainter(art.Path(), out.Path()), 1);
   EXPECT_FALSE(std::filesystem::exists(out.Path() / "Pictures"));
   EXPECT_FALSE(std::filesystem::exists(out.Path() / "game_over.cpp"));
+  EXPECT_FALSE(std::filesystem::exists(out.Path() / "icons"));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "picture_maker/button_plate.hpp"
 #include "picture_maker/embedded_source.hpp"
 #include "picture_maker/game_over_picture.hpp"
+#include "picture_maker/icon.hpp"
 #include "picture_maker/menu_backdrop.hpp"
 #include "picture_maker/planet_surface.hpp"
+#include "picture_maker/png.hpp"
 #include "picture_maker/sprite_sheet.hpp"
 #include "picture_maker/stroke_font.hpp"
 
@@ -105,6 +107,7 @@ class SetMaker {
     set_.embeddedSource = EmbeddedGameOverSource(
         Jpeg("Game Over", "game_over.recipe", kGameOverWidth, kGameOverHeight,
              [&](Recipe& recipe) { return PaintGameOver(recipe, font); }));
+    AddIcons(player);
     return std::move(set_);
   }
 
@@ -143,6 +146,17 @@ class SetMaker {
     AddBitmap(name, plate);
   }
 
+  void AddIcons(const SpriteSheet& player) {
+    Recipe recipe = Recipe::Read(art_ / "icon.recipe");
+    const std::vector<Icon> icons = PaintIcons(recipe, player, Sheet("icon.sheet"));
+    recipe.CheckAllUsed();
+    for (const Icon& icon : icons) {
+      const std::string side = std::to_string(icon.size);
+      set_.icons.push_back(
+          {side + "x" + side + "/apps/vorezore.png", EncodePng(icon.size, icon.size, icon.argb)});
+    }
+  }
+
   std::filesystem::path art_;
   PictureSet set_;
 };
@@ -166,7 +180,8 @@ PictureSet MakePictureSet(const std::filesystem::path& artDir) {
 }
 
 void WritePictureSet(const PictureSet& set, const std::filesystem::path& picturesDir,
-                     const std::filesystem::path& embeddedSource) {
+                     const std::filesystem::path& embeddedSource,
+                     const std::filesystem::path& iconsDir) {
   std::filesystem::create_directories(picturesDir);
   for (const PictureFile& file : set.files) {
     WriteWhole(picturesDir / file.name, file.bytes.data(), file.bytes.size());
@@ -175,6 +190,11 @@ void WritePictureSet(const PictureSet& set, const std::filesystem::path& picture
     std::filesystem::create_directories(embeddedSource.parent_path());
   }
   WriteWhole(embeddedSource, set.embeddedSource.data(), set.embeddedSource.size());
+  for (const PictureFile& icon : set.icons) {
+    const std::filesystem::path path = iconsDir / icon.name;
+    std::filesystem::create_directories(path.parent_path());
+    WriteWhole(path, icon.bytes.data(), icon.bytes.size());
+  }
 }
 
 }  // namespace tools

@@ -8,27 +8,22 @@ printf '[Najbod]\r\n1=5000\r\n2=abc\r\n[Najime]\r\n1=Tom & Jerry\r\n2=Two words\
 start_display
 start_game
 
-# The view sits centred over the menu; its rows are 23 or 24 pixels apart from y = 41.
-readonly VIEW_X=$(((688 - 226) / 2)) VIEW_Y=$(((453 - 338) / 2))
-row() { read_text "$(shot_quietly)" $((VIEW_X + 40)) $((VIEW_Y + $1)) 180 20; }
-scores_shown() { [[ "$(row 16)" == *Place*Score*Name* ]]; }
-
 click_at 104 264  # High scores
-wait_for 10 "the high-score view" scores_shown
+wait_for 10 "the high-score view" high_scores_shown
 shot high_scores >/dev/null
-first=$(row 41)
-second=$(row 64)
-third=$(row 88)
+first=$(high_score_row 41)
+second=$(high_score_row 64)
+third=$(high_score_row 88)
 [[ "$first" == *5000*"Tom & Jerry"* ]] || fail "place 1 reads '$first'"
 [[ "$second" == *abc*"Two words"* ]] || fail "place 2 reads '$second'"
 [[ "$third" == *800*Ysmera* ]] || fail "place 3 reads '$third'"
 
-click_at $((VIEW_X + 108)) $((VIEW_Y + 312))  # Close
+click_at $((HIGH_SCORES_X + 108)) $((HIGH_SCORES_Y + 312))  # Close
 wait_for 10 "the menu" menu_shown
 
 sed -i 's/^1=5000/1=7000/' "$PLAY/hsc.res"
 click_at 104 264
-wait_for 10 "the high-score view" scores_shown
-again=$(row 41)
+wait_for 10 "the high-score view" high_scores_shown
+again=$(high_score_row 41)
 [[ "$again" == *7000* ]] || fail "after the file changed place 1 reads '$again'"
 echo "high scores: '$first' / '$second' / '$third'; then '$again'"

@@ -3,31 +3,16 @@
 # 0 unless the food happened to start under the player; either way it makes place 1.)
 source "$(dirname "$0")/../lib.sh"
 
-{
-  printf '[Najbod]\r\n'
-  for place in $(seq 1 10); do printf '%s=0\r\n' "$place"; done
-  printf '[Najime]\r\n'
-  for place in $(seq 1 10); do printf '%s=Nobody\r\n' "$place"; done
-} >"$PLAY/hsc.res"
+zero_table "$PLAY/hsc.res" $'\r\n'
 
 start_display
 start_game
-start_playing Easy
-wait_for 45 "the game over" game_over_shown
-score=$(game_over_score)
-[[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
-points=${BASH_REMATCH[1]}
-
-press Escape
-wait_for 10 "the name entry" window_is 334x179
-xdotool windowfocus --sync "$WINDOW"
-xdotool type --delay 40 "Vera Lynn"
-wait_for 10 "the typed name in the field" field_shows "Vera Lynn"
+play_to_name_entry "Vera Lynn"
 shot name_entry >/dev/null
 
 click_at 165 148  # OK
 wait_for 10 "the menu" menu_shown
 [ "$(stored_value Najime 1)" = "Vera Lynn" ] || fail "place 1 holds '$(stored_value Najime 1)'"
-[ "$(stored_value Najbod 1)" = "$points" ] || fail "place 1 scores '$(stored_value Najbod 1)'"
+[ "$(stored_value Najbod 1)" = "$POINTS" ] || fail "place 1 scores '$(stored_value Najbod 1)'"
 [ "$(stored_value Najime 2)" = "Nobody" ] || fail "place 2 holds '$(stored_value Najime 2)'"
-echo "name entry: '$(stored_value Najime 1)' stored at place 1 with $points, menu back"
+echo "name entry: '$(stored_value Najime 1)' stored at place 1 with $POINTS, menu back"

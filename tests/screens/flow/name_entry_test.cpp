@@ -7,6 +7,7 @@
 #include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
 #include "screens/Unit6.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/start.hpp"
 #include "screens/support/program_fixture.hpp"
 
@@ -100,7 +101,7 @@ TEST_F(NameEntryTest, FailedSaveKeepsTheWindowOpenAndOkTriesAgain) {
   Click(Form6->Button1);
 
   EXPECT_EQ(messages, std::vector<std::string>{"Unable to write to " +
-                                               (screens::BaseDir / "hsc.res").string() + "."});
+                                               (screens::ScoreDir / "hsc.res").string() + "."});
   EXPECT_TRUE(Form6->Visible());
   EXPECT_FALSE(Form3->Visible());
 

@@ -9,6 +9,7 @@
 #include "platform/key_codes.hpp"
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/start.hpp"
 #include "screens/support/program_fixture.hpp"
 

@@ -4,6 +4,7 @@
 
 #include "core/game.hpp"
 #include "screens/DXDrUnit2.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/start.hpp"
 #include "screens/support/play_folder.hpp"
 #include "screens/support/program.hpp"
@@ -47,6 +48,7 @@ TEST_F(MenuTest, OpensWithTheMainItemsAndNothingToReport) {
   ExpectVisible(MainItems(), true);
   ExpectVisible(DifficultyItems(), false);
   EXPECT_EQ(screens::BaseDir, folder.Path());
+  EXPECT_EQ(screens::ScoreDir, folder.Path());
   EXPECT_TRUE(program.messages.empty());
 }
 

@@ -1,0 +1,95 @@
+#include "screens/command_line.hpp"
+
+#include <system_error>
+
+namespace screens {
+namespace {
+
+constexpr std::string_view kUsage = "usage: vorezore [--base-dir DIR] [--help] [--version]";
+constexpr std::string_view kBaseDir = "--base-dir";
+
+class Reader {
+ public:
+  explicit Reader(const std::vector<std::string_view>& arguments) : arguments_(arguments) {}
+
+  CommandLine Read() {
+    for (at_ = 0; at_ < arguments_.size() && line_.Fault.empty(); ++at_) ReadOne(arguments_[at_]);
+    if (!line_.Fault.empty()) return {CommandLine::Action::Refuse, std::nullopt, line_.Fault};
+    if (help_) {
+      line_.What = CommandLine::Action::Help;
+    } else if (version_) {
+      line_.What = CommandLine::Action::Version;
+    }
+    return line_;
+  }
+
+ private:
+  void ReadOne(std::string_view argument) {
+    if (argument == "--help" || argument == "-h") {
+      help_ = true;
+    } else if (argument == "--version") {
+      version_ = true;
+    } else if (argument == kBaseDir) {
+      if (at_ + 1 == arguments_.size()) return Refuse("--base-dir needs a folder");
+      SetBaseDir(arguments_[++at_]);
+    } else if (argument.starts_with(std::string(kBaseDir) + "=")) {
+      SetBaseDir(argument.substr(kBaseDir.size() + 1));
+    } else if (argument.starts_with("-")) {
+      Refuse("unknown option '" + std::string(argument) + "'");
+    } else {
+      Refuse("unexpected argument '" + std::string(argument) + "'");
+    }
+  }
+
+  void SetBaseDir(std::string_view value) {
+    if (value.empty()) return Refuse("--base-dir needs a folder");
+    if (line_.BaseDir) return Refuse("--base-dir given twice");
+    const std::filesystem::path dir(value);
+    std::error_code error;
+    if (!std::filesystem::is_directory(dir, error)) {
+      return Refuse("--base-dir: no folder " + std::filesystem::absolute(dir, error).string());
+    }
+    line_.BaseDir = dir;
+  }
+
+  void Refuse(std::string fault) { line_.Fault = std::move(fault); }
+
+  const std::vector<std::string_view>& arguments_;
+  std::size_t at_ = 0;
+  CommandLine line_;
+  bool help_ = false;
+  bool version_ = false;
+};
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments) {
+  return Reader(arguments).Read();
+}
+
+std::string HelpText() {
+  return std::string(kUsage) +
+         "\n"
+         "An astronaut gathers the parts of its broken ship on an alien planet while three\n"
+         "creatures hunt it. Arrow keys walk, Space fights an infection, Escape leaves.\n"
+         "\n"
+         "  --base-dir DIR  read the pictures from DIR/Pictures and keep the top ten in\n"
+         "                  DIR/hsc.res\n"
+         "  --help          show this help and exit\n"
+         "  --version       show the version and exit\n"
+         "\n"
+         "Installed, the game reads its pictures from share/vorezore/Pictures beside its\n"
+         "bin folder and keeps the top ten in $XDG_DATA_HOME/vorezore/hsc.res\n"
+         "(~/.local/share/vorezore/hsc.res by default). Anywhere else both are in the\n"
+         "folder it is started in.\n";
+}
+
+std::string VersionText() {
+  return "vorezore " VOREZORE_VERSION "\n";
+}
+
+std::string RefusalLine(const std::string& fault) {
+  return "vorezore: " + fault + " (" + std::string(kUsage) + ")";
+}
+
+}  // namespace screens

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace screens {
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { Play, Help, Version, Refuse };
+
+  Action What = Action::Play;
+  std::optional<std::filesystem::path> BaseDir;  // --base-dir, as given
+  std::string Fault;                             // why it was refused
+
+  bool operator==(const CommandLine&) const = default;
+};
+
+// Reads the arguments that follow the program's name. The first fault refuses the whole
+// line; otherwise --help goes before --version, and either before playing. The folder
+// given with --base-dir must exist.
+CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
+
+// The texts the program prints for --help and --version, each ending in a newline.
+std::string HelpText();
+std::string VersionText();
+// The one line of a refused command line, without its newline.
+std::string RefusalLine(const std::string& fault);
+
+}  // namespace screens

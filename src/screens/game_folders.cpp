@@ -1,0 +1,86 @@
+#include "screens/game_folders.hpp"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace screens {
+
+std::filesystem::path BaseDir;
+std::filesystem::path ScoreDir;
+std::optional<std::filesystem::path> BaseDirOption;
+
+namespace {
+
+// The install rules put the game's data here, relative to the program's folder.
+const std::filesystem::path kDataFromBin = VOREZORE_DATA_FROM_BIN;
+const std::filesystem::path kPictures = "Pictures";
+const std::filesystem::path kGameName = "vorezore";
+
+std::optional<std::filesystem::path> InstalledBaseDir(const std::filesystem::path& executable) {
+  if (executable.empty()) return std::nullopt;
+  const std::filesystem::path data = (executable.parent_path() / kDataFromBin).lexically_normal();
+  std::error_code error;
+  if (!std::filesystem::is_directory(data / kPictures, error)) return std::nullopt;
+  return data;
+}
+
+// The player's data folder, as the XDG base directories have it: a relative
+// XDG_DATA_HOME is no folder at all and counts as unset.
+std::filesystem::path PlayerDataDir(const FolderFacts& facts) {
+  if (facts.XdgDataHome && facts.XdgDataHome->is_absolute()) {
+    return facts.XdgDataHome->lexically_normal() / kGameName;
+  }
+  if (facts.Home && !facts.Home->empty()) {
+    return (*facts.Home / ".local" / "share" / kGameName).lexically_normal();
+  }
+  return facts.WorkingDir;
+}
+
+std::optional<std::filesystem::path> Environment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+std::optional<std::filesystem::path> HomeDir() {
+  if (auto home = Environment("HOME")) return home;
+  const passwd* user = ::getpwuid(::getuid());
+  if (!user || !user->pw_dir) return std::nullopt;
+  return std::filesystem::path(user->pw_dir);
+}
+
+}  // namespace
+
+GameFolders ChooseFolders(const FolderFacts& facts) {
+  if (facts.BaseDirOption) {
+    std::filesystem::path dir = (facts.WorkingDir / *facts.BaseDirOption).lexically_normal();
+    if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();
+    return {dir, dir};
+  }
+  if (auto installed = InstalledBaseDir(facts.Executable)) {
+    return {*installed, PlayerDataDir(facts)};
+  }
+  return {facts.WorkingDir, facts.WorkingDir};
+}
+
+FolderFacts ReadFolderFacts() {
+  FolderFacts facts;
+  facts.BaseDirOption = BaseDirOption;
+  std::error_code error;
+  facts.Executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  facts.WorkingDir = std::filesystem::current_path();
+  facts.XdgDataHome = Environment("XDG_DATA_HOME");
+  facts.Home = HomeDir();
+  return facts;
+}
+
+void CaptureFolders() {
+  const GameFolders folders = ChooseFolders(ReadFolderFacts());
+  BaseDir = folders.BaseDir;
+  ScoreDir = folders.ScoreDir;
+}
+
+}  // namespace screens

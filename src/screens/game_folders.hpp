@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace screens {
+
+// Where the game's files are, decided once when the menu is created, before any picture
+// is loaded, and never changed.
+// The folder holding the `Pictures` folder.
+extern std::filesystem::path BaseDir;
+// The folder holding the top ten, `hsc.res`.
+extern std::filesystem::path ScoreDir;
+
+// The folder given with --base-dir, set before the windows are created; none by default.
+extern std::optional<std::filesystem::path> BaseDirOption;
+
+// What the choice of folders rests on.
+struct FolderFacts {
+  std::optional<std::filesystem::path> BaseDirOption;
+  std::filesystem::path Executable;  // this program's file; empty when unknown
+  std::filesystem::path WorkingDir;
+  std::optional<std::filesystem::path> XdgDataHome;  // as set in the environment
+  std::optional<std::filesystem::path> Home;
+};
+
+struct GameFolders {
+  std::filesystem::path BaseDir;
+  std::filesystem::path ScoreDir;
+
+  bool operator==(const GameFolders&) const = default;
+};
+
+// --base-dir serves both. An installed program (pictures in the data folder beside its
+// `bin`) takes its pictures from there and keeps the top ten in the player's data folder,
+// wherever it was started: the home folder's own `Pictures` are the player's photos.
+// Anywhere else, both are the working directory.
+GameFolders ChooseFolders(const FolderFacts& facts);
+
+// The facts of this process: its executable, working directory and environment.
+FolderFacts ReadFolderFacts();
+
+// Sets BaseDir and ScoreDir from this process's facts.
+void CaptureFolders();
+
+}  // namespace screens

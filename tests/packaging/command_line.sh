@@ -1,0 +1,44 @@
+# The program answers --help and --version with no display at all, and refuses a command
+# line it does not understand with one line on standard error and status 2, before it
+# opens any window: command_line.sh <game binary> <version>.
+set -uo pipefail
+GAME=$1 VERSION=$2
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorezore-cli.XXXXXX")
+trap 'rm -rf "$WORK"' EXIT
+failed=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# run <arguments ...>: sets status, and out/err to what the program printed.
+run() {
+  env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" "$@" >"$WORK/out" 2>"$WORK/err"
+  status=$?
+  out=$(cat "$WORK/out")
+  err=$(cat "$WORK/err")
+}
+
+run --version
+[ "$status" -eq 0 ] && [ "$out" = "vorezore $VERSION" ] && [ -z "$err" ] ||
+  fail "--version: status $status, '$out', '$err'"
+
+run --help
+[ "$status" -eq 0 ] && [[ "$out" == "usage: vorezore "* ]] && [[ "$out" == *--base-dir* ]] &&
+  [ -z "$err" ] || fail "--help: status $status, '$out', '$err'"
+
+for line in "--fast" "extra" "--base-dir" "--base-dir $WORK/missing"; do
+  # shellcheck disable=SC2086 # each case is a list of words
+  run $line
+  [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] &&
+    [[ "$err" == "vorezore: "*"usage: vorezore "* ]] || fail "'$line': status $status, '$out', '$err'"
+done
+[[ "$err" == *"no folder $WORK/missing"* ]] || fail "the missing folder is not named: '$err'"
+
+# Without a display the game itself says so and ends with status 1.
+run --base-dir "$WORK"
+[ "$status" -eq 1 ] && [[ "$err" == *"No display"* ]] || fail "no display: status $status, '$err'"
+
+[ "$failed" -eq 0 ] && echo "command line: --help, --version, refusals and no display as expected"
+exit "$failed"

@@ -1,0 +1,81 @@
+#include "screens/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace screens {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct LineCase {
+  const char* rule;
+  std::vector<std::string_view> arguments;
+  CommandLine expected;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const LineCase& c, std::ostream* out) {
+  *out << c.rule;
+}
+
+class ReadingTheCommandLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadingTheCommandLine, GivesTheActionFolderOrFault) {
+  EXPECT_EQ(ReadCommandLine(GetParam().arguments), GetParam().expected);
+}
+
+CommandLine Doing(Action action) {
+  return {action, std::nullopt, ""};
+}
+CommandLine PlayingIn(const char* baseDir) {
+  return {Action::Play, baseDir, ""};
+}
+CommandLine Refused(const char* fault) {
+  return {Action::Refuse, std::nullopt, fault};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadingTheCommandLine,
+    testing::Values(
+        LineCase{"NothingPlays", {}, Doing(Action::Play)},
+        LineCase{"HelpLong", {"--help"}, Doing(Action::Help)},
+        LineCase{"HelpShort", {"-h"}, Doing(Action::Help)},
+        LineCase{"Version", {"--version"}, Doing(Action::Version)},
+        LineCase{"HelpGoesBeforeVersion", {"--version", "--help"}, Doing(Action::Help)},
+        LineCase{"BaseDirAsTwoWords", {"--base-dir", "/"}, PlayingIn("/")},
+        LineCase{"BaseDirWithEquals", {"--base-dir=/"}, PlayingIn("/")},
+        LineCase{"BaseDirKeptAsGiven", {"--base-dir", "."}, PlayingIn(".")},
+        LineCase{"UnknownOption", {"--fast"}, Refused("unknown option '--fast'")},
+        LineCase{
+            "OptionThatTakesNoValue", {"--version=2"}, Refused("unknown option '--version=2'")},
+        LineCase{"LoneArgument", {"game"}, Refused("unexpected argument 'game'")},
+        LineCase{"BaseDirWithoutFolder", {"--base-dir"}, Refused("--base-dir needs a folder")},
+        LineCase{"BaseDirEmpty", {"--base-dir="}, Refused("--base-dir needs a folder")},
+        LineCase{
+            "BaseDirTwice", {"--base-dir", "/", "--base-dir=/"}, Refused("--base-dir given twice")},
+        LineCase{"BaseDirMissing",
+                 {"--base-dir", "/no/such/vorezore/folder"},
+                 Refused("--base-dir: no folder /no/such/vorezore/folder")},
+        LineCase{"FirstFaultIsNamed", {"--fast", "extra"}, Refused("unknown option '--fast'")},
+        // A mistyped option is not played past, even beside --help.
+        LineCase{"FaultGoesBeforeHelp", {"--help", "--fast"}, Refused("unknown option '--fast'")}),
+    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.rule); });
+
+TEST(CommandLineTexts, NameTheVersionAndEveryOptionAndRefuseOnOneLine) {
+  EXPECT_EQ(VersionText(), "vorezore " VOREZORE_VERSION "\n");
+  const std::string help = HelpText();
+  for (const char* option : {"--base-dir DIR", "--help", "--version", "XDG_DATA_HOME"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+  const std::string refusal = RefusalLine("unknown option '--fast'");
+  EXPECT_EQ(refusal.find('\n'), std::string::npos);
+  EXPECT_EQ(refusal.rfind("vorezore: unknown option '--fast'", 0), 0u);
+  EXPECT_NE(refusal.find("usage: vorezore [--base-dir DIR]"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace screens

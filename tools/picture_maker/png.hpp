@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace tools {
+
+// A PNG file of 8-bit RGBA pixels from ARGB words, rows top to bottom. The image data goes
+// in stored (uncompressed) deflate blocks: the icons are small enough not to need more.
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint32_t> argb);
+
+// The checksums PNG chunks and zlib streams carry.
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
+std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
+
+}  // namespace tools
