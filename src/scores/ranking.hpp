@@ -7,6 +7,7 @@
 
 #include "scores/file_bytes.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/score_merge.hpp"
 
 namespace scores {
 
@@ -17,11 +18,9 @@ class HighScores {
   explicit HighScores(BeforeReplace beforeReplace = {})
       : beforeReplace_(std::move(beforeReplace)) {}
 
-  // Reads the file and merges the score in: it goes above the first place it is not below,
-  // the places under it move down one and the old tenth drops out; the name of its place
-  // stays the old one until a name is confirmed. Sets Qualified when the score is not below
-  // the tenth place afterwards. A stored score that is no number throws common::Error and
-  // changes nothing.
+  // Reads the file and merges the score in (see MergeScore). RankSlot keeps its old value
+  // when the score makes no place, and Qualified is only ever set here, never cleared. A
+  // stored score that is no number throws common::Error and changes nothing.
   void RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score);
 
   // Puts the name at RankSlot and writes the whole table. Returns once it is written;
@@ -35,6 +34,8 @@ class HighScores {
   bool Qualified = false;
 
  private:
+  void Take(const MergedScore& merged);
+
   BeforeReplace beforeReplace_;
 };
 

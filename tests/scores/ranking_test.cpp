@@ -18,13 +18,6 @@ using testing::TempFolder;
 
 constexpr const char* kFile = "hsc.res";
 
-HighScoreTable TableOf(const std::vector<std::int32_t>& scores,
-                       const std::vector<std::string>& names) {
-  HighScoreTable table;
-  for (int i = 0; i < kPlaces; ++i) table[i] = {scores[i], names[i]};
-  return table;
-}
-
 std::string MessageOf(const std::function<void()>& action) {
   try {
     action();
@@ -34,43 +27,22 @@ std::string MessageOf(const std::function<void()>& action) {
   return "no error";
 }
 
-struct RankCase {
-  const char* rule;
-  std::int32_t score;
-  int rankSlot;
-  bool qualified;
-  HighScoreTable table;
-};
-
-void PrintTo(const RankCase& c, std::ostream* os) {
-  *os << c.rule;
-}
-
-class RankDefaultTableTest : public ::testing::TestWithParam<RankCase> {};
-
-TEST_P(RankDefaultTableTest, MergesIntoTheDefaults) {
-  const RankCase& c = GetParam();
+TEST(RankFinishedGameTest, ReadsTheFileKeepingTheOldSlotAndFlagWhenTheScoreMakesNoPlace) {
   TempFolder folder;
+  folder.Write(kFile, "[Najbod]\n1=5000\n");
   HighScores highScores;
   highScores.RankSlot = 4;  // from an earlier game
-  highScores.RankFinishedGame(folder.Path(), c.score);
-  EXPECT_EQ(highScores.RankSlot, c.rankSlot) << c.rule;
-  EXPECT_EQ(highScores.Qualified, c.qualified) << c.rule;
-  EXPECT_EQ(highScores.HighScoreTable, c.table) << c.rule;
-  EXPECT_FALSE(folder.Exists(kFile)) << c.rule;
-}
+  highScores.Qualified = true;
+  highScores.RankFinishedGame(folder.Path(), 99);
+  EXPECT_EQ(highScores.RankSlot, 4);
+  EXPECT_TRUE(highScores.Qualified);
+  EXPECT_EQ(highScores.HighScoreTable, ReadTable(folder.Path()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, RankDefaultTableTest,
-    ::testing::Values(RankCase{"an equal score goes above", 1000, 1, true,
-                               TableOf({1000, 1000, 900, 800, 700, 600, 500, 400, 300, 200},
-                                       {"Gnarlid", "Gnarlid", "Alien", "Ysmera", "Gnarlid", "Alien",
-                                        "Ysmera", "Gnarlid", "Alien", "Ysmera"})},
-                      RankCase{"the tenth place is taken", 100, 10, true,
-                               TableOf({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
-                                       {"Gnarlid", "Alien", "Ysmera", "Gnarlid", "Alien", "Ysmera",
-                                        "Gnarlid", "Alien", "Ysmera", "Gnarlid"})},
-                      RankCase{"no place keeps the old slot", 99, 4, false, DefaultTable()}));
+  highScores.RankFinishedGame(folder.Path(), 5000);
+  EXPECT_EQ(highScores.RankSlot, 1);
+  EXPECT_EQ(highScores.HighScoreTable[1], (HighScoreEntry{5000, "Gnarlid"}));
+  EXPECT_EQ(folder.Read(kFile), "[Najbod]\n1=5000\n");
+}
 
 TEST(RankFinishedGameTest, OutOfOrderFileCanPlaceAScoreThatIsNotAskedForAName) {
   TempFolder folder;
