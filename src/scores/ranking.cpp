@@ -5,7 +5,10 @@
 namespace scores {
 
 void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score) {
-  Take(MergeScore(ReadTable(baseDir), score));
+  TableText stored = ReadTableText(baseDir);
+  Take(MergeScore(TableFromText(stored), score));
+  score_ = score;
+  rankedFrom_ = std::move(stored);
 }
 
 void HighScores::Take(const MergedScore& merged) {
@@ -14,9 +17,28 @@ void HighScores::Take(const MergedScore& merged) {
   if (merged.Qualified) Qualified = true;
 }
 
-void HighScores::ConfirmName(const std::filesystem::path& baseDir, const std::string& text) {
+HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
+                                          const std::string& text) {
+  bool inTable = true;
+  const auto update = [&](const TableText& stored) {
+    std::optional<scores::HighScoreTable> named = Named(stored, text);
+    inTable = named.has_value();
+    return named;
+  };
+  UpdateTable(baseDir, update, beforeReplace_);
+  return inTable ? Saved::Stored : Saved::NoLongerInTable;
+}
+
+std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored,
+                                                        const std::string& text) {
+  if (rankedFrom_ && stored != *rankedFrom_) {
+    const MergedScore again = MergeScore(TableFromText(stored), score_);
+    rankedFrom_ = stored;
+    Take(again);
+    if (!again.Qualified) return std::nullopt;
+  }
   if (RankSlot >= 1 && RankSlot <= kPlaces) HighScoreTable[RankSlot - 1].Name = text;
-  WriteTable(baseDir, HighScoreTable, beforeReplace_);
+  return HighScoreTable;
 }
 
 HighScores& ProgramHighScores() {

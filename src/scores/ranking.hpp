@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,10 +24,16 @@ class HighScores {
   // stored score that is no number throws common::Error and changes nothing.
   void RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score);
 
-  // Puts the name at RankSlot and writes the whole table. Returns once it is written;
-  // throws common::Error("Unable to write to <path>") when it is not, keeping the table
-  // with the new name so that the same confirmation can be tried again.
-  void ConfirmName(const std::filesystem::path& baseDir, const std::string& text);
+  enum class Saved { Stored, NoLongerInTable };
+
+  // Puts the name at RankSlot and writes the whole table, while other copies of the game
+  // wait to save theirs (see UpdateTable). When the file has changed since the ranking (a
+  // copy stored its own score meanwhile), the score is ranked again against the file as it
+  // now stands and the name goes to its new place; a score that no longer makes the table
+  // stores nothing and gives NoLongerInTable. Throws common::Error("Unable to write to
+  // <path>") when the table is not written, keeping it with the new name so that the same
+  // confirmation can be tried again.
+  Saved ConfirmName(const std::filesystem::path& baseDir, const std::string& text);
 
   scores::HighScoreTable HighScoreTable = DefaultTable();
   int RankSlot = 0;  // 1 ... 10 once a score has made a place; 0 before
@@ -35,8 +42,12 @@ class HighScores {
 
  private:
   void Take(const MergedScore& merged);
+  // The table to store with the name: nothing when the score no longer makes it.
+  std::optional<scores::HighScoreTable> Named(const TableText& stored, const std::string& text);
 
   BeforeReplace beforeReplace_;
+  std::int32_t score_ = 0;               // the last ranked game's
+  std::optional<TableText> rankedFrom_;  // the file as that ranking read it
 };
 
 // The one the screens share.

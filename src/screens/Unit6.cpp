@@ -1,5 +1,8 @@
 #include "screens/Unit6.hpp"
 
+#include <string_view>
+
+#include "platform/app.hpp"
 #include "platform/colors.hpp"
 #include "scores/ranking.hpp"
 #include "screens/start.hpp"
@@ -14,6 +17,8 @@ constexpr int kWidth = 334;
 constexpr int kHeight = 179;
 constexpr int kHeadingHeight = 13;  // pixels per em
 constexpr int kWindowFontHeight = 11;
+constexpr std::string_view kNoLongerInTable =
+    "Your score no longer makes the top ten: another game stored a better one meanwhile";
 
 }  // namespace
 
@@ -40,7 +45,9 @@ void TForm6::FormClose() {
 
 void TForm6::Button1Click() {
   // A name that cannot be stored leaves the window open, so OK can be tried again.
-  scores::ProgramHighScores().ConfirmName(BaseDir, Edit1.Text());
+  const scores::HighScores::Saved saved =
+      scores::ProgramHighScores().ConfirmName(BaseDir, Edit1.Text());
+  if (saved == scores::HighScores::Saved::NoLongerInTable) GetApp().ShowMessage(kNoLongerInTable);
   Close();
 }
 

@@ -18,10 +18,28 @@ FIELD="$PICTURES/bkgr.jpg"
 XVFB_PID=""
 GAME_PID=""
 WINDOW=""
+# A command the game is started through, e.g. to run it as another user.
+RUN_AS=()
+
+# Several copies of the game at once, each on its own X server and all in the play folder:
+# keep_copy <name> remembers the current one (its display, game and window), use_copy
+# <name> makes it current again. Every copy is ended with the scenario.
+declare -A COPIES=()
+keep_copy() { COPIES[$1]="$DISPLAY $XVFB_PID $GAME_PID $WINDOW"; }
+use_copy() {
+  read -r DISPLAY XVFB_PID GAME_PID WINDOW <<<"${COPIES[$1]}"
+  export DISPLAY
+}
 
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  local copy pids=("$GAME_PID" "$XVFB_PID")
+  for copy in "${COPIES[@]}"; do
+    read -r _ xvfb game _ <<<"$copy"
+    pids+=("$game" "$xvfb")
+  done
+  for pid in "${pids[@]}"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -56,12 +74,13 @@ start_display() {
   XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+  rm -f "$fifo"  # a scenario may start another
   export DISPLAY=":$number"
 }
 
 # Starts the game in the play folder without waiting for anything.
 launch_game() {
-  (cd "$PLAY" && exec "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+  (cd "$PLAY" && exec "${RUN_AS[@]}" "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
   GAME_PID=$!
 }
 
@@ -340,6 +359,28 @@ game_over_shown() { [[ "$(game_over_score)" == Score:* ]]; }
 # The name entry's field (inside its border) shows the text given.
 field_shows() {
   [[ "$(read_line "$(shot_quietly)" 106 82 117 17 60 "" dark)" == *"$1"* ]]
+}
+
+# A table in the play folder whose ten places all hold 0 and "Nobody", with Windows line
+# ends: any game makes place 1.
+write_zero_table() {
+  {
+    printf '[Najbod]\r\n'
+    for place in $(seq 1 10); do printf '%s=0\r\n' "$place"; done
+    printf '[Najime]\r\n'
+    for place in $(seq 1 10); do printf '%s=Nobody\r\n' "$place"; done
+  } >"$PLAY/hsc.res"
+}
+
+# From a game in the top ten left to run out, on to the name entry with a name typed.
+enter_name_after_game_over() {
+  local name=$1
+  wait_for 45 "the game over" game_over_shown
+  press Escape
+  wait_for 10 "the name entry" window_is 334x179
+  xdotool windowfocus --sync "$WINDOW"
+  xdotool type --delay 40 "$name"
+  wait_for 10 "the typed name in the field" field_shows "$name"
 }
 
 # A value of the play folder's hsc.res as stored: stored_value <section> <key>.

@@ -1,9 +1,14 @@
 #include "scores/ranking.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/error.hpp"
@@ -13,6 +18,7 @@
 namespace scores {
 namespace {
 
+using testing::ObeyModes;
 using testing::ReadOnlyFolder;
 using testing::TempFolder;
 
@@ -93,9 +99,28 @@ TEST(ConfirmNameTest, LineBreakInANameCannotForgeKeys) {
 // What a player left before the save that fails.
 const std::string kOldFile = "[Najbod]\r\n1=5000\r\n[Najime]\r\n1=\x8Akoda\r\n";
 
-TEST(ConfirmNameTest, ReadOnlyFolderKeepsTheOldFileAndTheNameForAnotherTry) {
+TEST(ConfirmNameTest, ProtectedFileKeepsItsBytesAndTheNameForAnotherTry) {
   TempFolder folder;
   folder.Write(kFile, kOldFile);
+  HighScores highScores;
+  highScores.RankFinishedGame(folder.Path(), 6000);
+  ::chmod((folder.Path() / kFile).c_str(), 0444);
+  {
+    ObeyModes obeyModes;
+    EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann"); }),
+              "Unable to write to " + (folder.Path() / kFile).string());
+  }
+  EXPECT_EQ(folder.Read(kFile), kOldFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+  EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
+
+  ::chmod((folder.Path() / kFile).c_str(), 0644);
+  highScores.ConfirmName(folder.Path(), "Ann");
+  EXPECT_EQ(ReadTable(folder.Path()), highScores.HighScoreTable);
+}
+
+TEST(ConfirmNameTest, ReadOnlyFolderWithoutAFileKeepsTheNameForAnotherTry) {
+  TempFolder folder;
   HighScores highScores;
   highScores.RankFinishedGame(folder.Path(), 6000);
   {
@@ -103,8 +128,7 @@ TEST(ConfirmNameTest, ReadOnlyFolderKeepsTheOldFileAndTheNameForAnotherTry) {
     EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann"); }),
               "Unable to write to " + (folder.Path() / kFile).string());
   }
-  EXPECT_EQ(folder.Read(kFile), kOldFile);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+  EXPECT_TRUE(folder.Names().empty());
   EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
 
   highScores.ConfirmName(folder.Path(), "Ann");
@@ -125,6 +149,69 @@ TEST(ConfirmNameTest, SaveCutShortBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(written.Names[1], "\x8Akoda");
   EXPECT_EQ(folder.Read(kFile), kOldFile);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+}
+
+// Two copies of the game in one folder, each at the name entry of a game it ranked.
+struct TwoCopies {
+  TempFolder folder;
+  HighScores first;
+  HighScores second;
+
+  TwoCopies(std::int32_t firstScore, std::int32_t secondScore) {
+    first.RankFinishedGame(folder.Path(), firstScore);
+    second.RankFinishedGame(folder.Path(), secondScore);
+  }
+};
+
+TEST(ConfirmNameTest, EntryAnotherCopyStoredMeanwhileIsKeptAndTheScoreRankedAgain) {
+  TwoCopies copies(850, 820);
+  EXPECT_EQ(copies.first.ConfirmName(copies.folder.Path(), "Ann"), HighScores::Saved::Stored);
+  EXPECT_EQ(copies.second.ConfirmName(copies.folder.Path(), "Bob"), HighScores::Saved::Stored);
+
+  const HighScoreTable stored = ReadTable(copies.folder.Path());
+  EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann"}));
+  EXPECT_EQ(stored[3], (HighScoreEntry{820, "Bob"}));
+  EXPECT_EQ(stored[4], (HighScoreEntry{800, "Ysmera"}));
+  EXPECT_EQ(stored[9], (HighScoreEntry{300, "Alien"}));
+  EXPECT_EQ(copies.second.RankSlot, 4);
+  EXPECT_EQ(copies.second.HighScoreTable, stored);
+}
+
+TEST(ConfirmNameTest, ScoreThatNoLongerMakesTheTableStoresNothing) {
+  TwoCopies copies(500, 100);  // 100 takes the tenth place of the defaults, until 500 comes
+  copies.first.ConfirmName(copies.folder.Path(), "Ann");
+  const std::string afterFirst = copies.folder.Read(kFile);
+
+  EXPECT_EQ(copies.second.ConfirmName(copies.folder.Path(), "Bob"),
+            HighScores::Saved::NoLongerInTable);
+  EXPECT_EQ(copies.folder.Read(kFile), afterFirst);
+}
+
+bool CanLockFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return locked;
+}
+
+TEST(ConfirmNameTest, CopySavingWhileAnotherSavesWaitsForItAndKeepsItsEntry) {
+  TempFolder folder;
+  HighScores second;
+  std::thread secondSave;
+  HighScores first([&](const std::filesystem::path&) {
+    // The first copy has read the file and written its new one, but not yet renamed it.
+    EXPECT_FALSE(CanLockFolder(folder.Path()));
+    secondSave = std::thread([&] { second.ConfirmName(folder.Path(), "Bob"); });
+  });
+  first.RankFinishedGame(folder.Path(), 850);
+  second.RankFinishedGame(folder.Path(), 820);
+
+  first.ConfirmName(folder.Path(), "Ann");
+  secondSave.join();
+
+  const HighScoreTable stored = ReadTable(folder.Path());
+  EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann"}));
+  EXPECT_EQ(stored[3], (HighScoreEntry{820, "Bob"}));
 }
 
 }  // namespace

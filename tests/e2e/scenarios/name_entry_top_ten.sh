@@ -3,12 +3,7 @@
 # 0 unless the food happened to start under the player; either way it makes place 1.)
 source "$(dirname "$0")/../lib.sh"
 
-{
-  printf '[Najbod]\r\n'
-  for place in $(seq 1 10); do printf '%s=0\r\n' "$place"; done
-  printf '[Najime]\r\n'
-  for place in $(seq 1 10); do printf '%s=Nobody\r\n' "$place"; done
-} >"$PLAY/hsc.res"
+write_zero_table
 
 start_display
 start_game
@@ -18,11 +13,7 @@ score=$(game_over_score)
 [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
 points=${BASH_REMATCH[1]}
 
-press Escape
-wait_for 10 "the name entry" window_is 334x179
-xdotool windowfocus --sync "$WINDOW"
-xdotool type --delay 40 "Vera Lynn"
-wait_for 10 "the typed name in the field" field_shows "Vera Lynn"
+enter_name_after_game_over "Vera Lynn"
 shot name_entry >/dev/null
 
 click_at 165 148  # OK

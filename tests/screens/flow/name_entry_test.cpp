@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/ranking.hpp"
 #include "screens/Unit6.hpp"
 #include "screens/start.hpp"
 #include "screens/support/program_fixture.hpp"
@@ -112,6 +113,42 @@ TEST_F(NameEntryTest, FailedSaveKeepsTheWindowOpenAndOkTriesAgain) {
   EXPECT_EQ(Stored().Names[3], "Lee");
   EXPECT_EQ(Stored().Scores[3], "700");
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// Another copy of the game, in the same folder, ranks a game and stores its name.
+void OtherCopyStores(const std::filesystem::path& folder, int score) {
+  scores::HighScores other;
+  other.RankFinishedGame(folder, score);
+  other.ConfirmName(folder, "Other");
+}
+
+TEST_F(NameEntryTest, EntryAnotherCopyStoredMeanwhileStaysAndTheNameGoesToTheNewPlace) {
+  ReachNameEntry(850);  // third in the defaults
+  OtherCopyStores(Path(), 900);
+  Type("Kim");
+  Click(Form6->Button1);
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(Form3->Visible());
+  const scores::TableText stored = Stored();
+  EXPECT_EQ(stored.Names[1], "Other");
+  EXPECT_EQ(stored.Names[3], "Kim");
+  EXPECT_EQ(stored.Scores[3], "850");
+}
+
+TEST_F(NameEntryTest, ScoreAnotherCopyPushedOutOfTheTableClosesTheEntryWithAMessage) {
+  ReachNameEntry(100);  // tenth in the defaults
+  OtherCopyStores(Path(), 500);
+  const std::string otherCopys = TableBytes();
+  Type("Kim");
+  Click(Form6->Button1);
+
+  EXPECT_EQ(messages, std::vector<std::string>{"Your score no longer makes the top ten: another "
+                                               "game stored a better one meanwhile."});
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_TRUE(MainItemsVisible());
+  EXPECT_EQ(TableBytes(), otherCopys);
 }
 
 }  // namespace
