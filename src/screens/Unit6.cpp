@@ -4,6 +4,7 @@
 
 #include "platform/app.hpp"
 #include "platform/colors.hpp"
+#include "scores/name_codec.hpp"
 #include "scores/ranking.hpp"
 #include "screens/start.hpp"
 
@@ -44,9 +45,10 @@ void TForm6::FormClose() {
 }
 
 void TForm6::Button1Click() {
-  // A name that cannot be stored leaves the window open, so OK can be tried again.
+  // A name that cannot be stored leaves the window open, so OK can be tried again. The field
+  // keeps the name as typed, for the next time.
   const scores::HighScores::Saved saved =
-      scores::ProgramHighScores().ConfirmName(BaseDir, Edit1.Text());
+      scores::ProgramHighScores().ConfirmName(BaseDir, scores::EncodeTypedName(Edit1.Text()));
   if (saved == scores::HighScores::Saved::NoLongerInTable) GetApp().ShowMessage(kNoLongerInTable);
   Close();
 }

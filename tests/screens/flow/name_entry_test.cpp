@@ -7,6 +7,7 @@
 #include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
 #include "scores/ranking.hpp"
+#include "screens/Unit5.hpp"
 #include "screens/Unit6.hpp"
 #include "screens/start.hpp"
 #include "screens/support/program_fixture.hpp"
@@ -113,6 +114,24 @@ TEST_F(NameEntryTest, FailedSaveKeepsTheWindowOpenAndOkTriesAgain) {
   EXPECT_EQ(Stored().Names[3], "Lee");
   EXPECT_EQ(Stored().Scores[3], "700");
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(NameEntryTest, NameTheCodePageHoldsIsStoredInItShownAndOfferedAgainAsTyped) {
+  WriteTable(TableOf(0));
+  ReachNameEntry(0);
+  Type("Ji");
+  app.TextInput("ří");
+  Click(Form6->Button1);
+  EXPECT_EQ(Stored().Names[0], "Ji\xF8\xED");
+
+  ReachNameEntry(0);
+  EXPECT_EQ(Form6->Edit1.Text(), "Jiří");
+  Click(Form6->Button1);
+  EXPECT_EQ(Stored().Names[1], "Ji\xF8\xED");
+
+  Click(screens::Form3->Label2);  // High scores
+  EXPECT_EQ(screens::Form5->Label21.Caption(), "Jiří");
+  EXPECT_TRUE(messages.empty());
 }
 
 // Another copy of the game, in the same folder, ranks a game and stores its name.
