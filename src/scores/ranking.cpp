@@ -6,7 +6,9 @@ namespace scores {
 
 void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score) {
   TableText stored = ReadTableText(baseDir);
-  Take(MergeScore(TableFromText(stored), score));
+  const MergedScore merged = MergeScore(TableFromText(stored), score);
+  Take(merged);
+  if (merged.Qualified) Qualified = true;
   score_ = score;
   rankedFrom_ = std::move(stored);
 }
@@ -14,7 +16,6 @@ void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int
 void HighScores::Take(const MergedScore& merged) {
   HighScoreTable = merged.Table;
   if (merged.RankSlot != 0) RankSlot = merged.RankSlot;
-  if (merged.Qualified) Qualified = true;
 }
 
 HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
@@ -32,6 +33,8 @@ HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
 std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored,
                                                         const std::string& text) {
   if (rankedFrom_ && stored != *rankedFrom_) {
+    // Another copy stored its score since this game was ranked. Qualified stays as the
+    // game over left it: it is about whether a name is asked for, and that is done.
     const MergedScore again = MergeScore(TableFromText(stored), score_);
     rankedFrom_ = stored;
     Take(again);

@@ -41,6 +41,7 @@ class HighScores {
   bool Qualified = false;
 
  private:
+  // The merged table and place; Qualified is the caller's.
   void Take(const MergedScore& merged);
   // The table to store with the name: nothing when the score no longer makes it.
   std::optional<scores::HighScoreTable> Named(const TableText& stored, const std::string& text);

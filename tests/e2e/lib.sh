@@ -32,7 +32,7 @@ use_copy() {
 }
 
 cleanup() {
-  local copy pids=("$GAME_PID" "$XVFB_PID")
+  local copy xvfb game pid pids=("$GAME_PID" "$XVFB_PID")
   for copy in "${COPIES[@]}"; do
     read -r _ xvfb game _ <<<"$copy"
     pids+=("$game" "$xvfb")

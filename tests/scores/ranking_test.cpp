@@ -165,8 +165,10 @@ struct TwoCopies {
 
 TEST(ConfirmNameTest, EntryAnotherCopyStoredMeanwhileIsKeptAndTheScoreRankedAgain) {
   TwoCopies copies(850, 820);
+  copies.second.Qualified = false;  // as the game over leaves it on its way to the name entry
   EXPECT_EQ(copies.first.ConfirmName(copies.folder.Path(), "Ann"), HighScores::Saved::Stored);
   EXPECT_EQ(copies.second.ConfirmName(copies.folder.Path(), "Bob"), HighScores::Saved::Stored);
+  EXPECT_FALSE(copies.second.Qualified);  // or the next game would be asked for a name
 
   const HighScoreTable stored = ReadTable(copies.folder.Path());
   EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann"}));
