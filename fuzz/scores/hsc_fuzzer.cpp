@@ -1,6 +1,7 @@
 // Reads a high-score table from any bytes, then stores a changed table into them and
 // reads it back: what is read must be what was stored, and storing it again must change
-// nothing. A mismatch means the editor and the reader disagree about the file.
+// nothing. A mismatch means the editor and the reader disagree about the file. Every name
+// read must show as a name that, typed again, is stored as something that shows the same.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "scores/high_score_table.hpp"
 #include "scores/ini_edit.hpp"
 #include "scores/ini_values.hpp"
+#include "scores/name_codec.hpp"
 
 namespace {
 
@@ -29,11 +31,17 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
+void CheckShownName(const std::string& stored) {
+  const std::string shown = scores::DecodeStoredName(stored);
+  Check(scores::DecodeStoredName(scores::EncodeTypedName(shown)) == shown);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const scores::TableText text = scores::TableTextFromBytes(bytes);
+  for (const std::string& name : text.Names) CheckShownName(name);
   HighScoreTable table;
   try {
     table = scores::TableFromText(text);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "scores/new_files.hpp"
+
 namespace scores {
 namespace {
 
@@ -21,22 +23,13 @@ bool ReadAll(int fd, std::string& bytes) {
   }
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
 // The new file beside the target: closed when done with, removed unless it was renamed.
 class NewFile {
  public:
   explicit NewFile(std::filesystem::path path) : path_(std::move(path)) {
-    ::unlink(path_.c_str());  // left over from a save that was cut short
+    ::unlink(path_.c_str());  // left over from a save of this process that was cut short
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    error_ = fd_ < 0 ? errno : 0;
   }
   ~NewFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -46,6 +39,7 @@ class NewFile {
   NewFile& operator=(const NewFile&) = delete;
 
   bool Opened() const { return fd_ >= 0; }
+  int OpenError() const { return error_; }
   int Fd() const { return fd_; }
   const std::filesystem::path& Path() const { return path_; }
 
@@ -58,6 +52,7 @@ class NewFile {
  private:
   std::filesystem::path path_;
   int fd_ = -1;
+  int error_ = 0;
   bool renamed_ = false;
 };
 
@@ -78,31 +73,69 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FileBytes ReadFileBytes(const std::filesystem::path& path) {
-  FileBytes file;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    file.State = errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
-    return file;
+bool IsPermissionError(int error) {
+  return error == EACCES || error == EPERM || error == EROFS;
+}
+
+int OpenRegularFile(const std::filesystem::path& path, int flags) {
+  // Looked at first, so that nothing else is even opened: opening a device can do things.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    errno = ENXIO;
+    return -1;
   }
-  const bool read = ReadAll(fd, file.Bytes);
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  // Checked again on what was opened, in case the path changed in between.
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    errno = ENXIO;
+    return -1;
+  }
+  return fd;
+}
+
+FileBytes ReadFileBytes(const std::filesystem::path& path) {
+  const int fd = OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) {
+    return {errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable, {}};
+  }
+  FileBytes file = ReadOpenFile(fd);
   ::close(fd);
+  return file;
+}
+
+FileBytes ReadOpenFile(int fd) {
+  FileBytes file;
+  const bool read = ::lseek(fd, 0, SEEK_SET) == 0 && ReadAll(fd, file.Bytes);
   file.State = read ? FileState::Read : FileState::Unreadable;
   if (!read) file.Bytes.clear();
   return file;
 }
 
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
-                 const BeforeReplace& beforeReplace) {
-  std::filesystem::path newPath = target;
-  newPath += "." + std::to_string(::getpid()) + ".new";
-  NewFile file(newPath);
-  if (!file.Opened() || !TakePermissions(file.Fd(), target)) return false;
-  if (!WriteAll(file.Fd(), bytes) || ::fsync(file.Fd()) != 0 || !file.Close()) return false;
-  if (beforeReplace) beforeReplace(file.Path());
-  if (!file.RenameOver(target)) return false;
-  SyncFolder(target.parent_path());
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(put));
+  }
   return true;
+}
+
+Replaced ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                     const BeforeReplace& beforeReplace) {
+  NewFile file(NewFilePath(target));
+  if (!file.Opened())
+    return IsPermissionError(file.OpenError()) ? Replaced::NoNewFile : Replaced::Failed;
+  if (!TakePermissions(file.Fd(), target)) return Replaced::Failed;
+  if (!WriteAll(file.Fd(), bytes) || ::fsync(file.Fd()) != 0 || !file.Close()) {
+    return Replaced::Failed;
+  }
+  if (beforeReplace) beforeReplace(file.Path());
+  if (!file.RenameOver(target)) return Replaced::Failed;
+  SyncFolder(target.parent_path());
+  return Replaced::Yes;
 }
 
 }  // namespace scores

@@ -14,18 +14,36 @@ struct FileBytes {
   std::string Bytes;  // empty unless Read
 };
 
-// The whole file; Missing when it (or its folder) does not exist.
+// Opens a regular file, or a link to one, with the open flags given, and never waits on
+// anything else a path can name (a FIFO without a writer, a device): -1 with errno set when
+// it cannot, ENXIO for what is not a regular file.
+int OpenRegularFile(const std::filesystem::path& path, int flags);
+
+// Whether an error number says that this user may not do what was tried.
+bool IsPermissionError(int error);
+
+// The whole file; Missing when it (or its folder) does not exist, Unreadable when it is no
+// regular file or cannot be read.
 FileBytes ReadFileBytes(const std::filesystem::path& path);
+
+// The same for a file opened with OpenRegularFile: everything from its start.
+FileBytes ReadOpenFile(int fd);
+
+// Writes every byte at the file's current offset.
+bool WriteAll(int fd, std::string_view bytes);
 
 // Runs after the new file is complete and flushed to disk beside the target, before it
 // replaces the target. Tests stop a save there; the path is the new file's.
 using BeforeReplace = std::function<void(const std::filesystem::path& written)>;
 
-// Writes the bytes to a new file in the target's folder, flushes it to disk and renames it
-// over the target, so the target holds either its old bytes or the new ones, never a mix.
-// The new file gets the old one's permissions. False when any step fails; the target is
-// then untouched and the new file removed.
-bool ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
-                 const BeforeReplace& beforeReplace = {});
+enum class Replaced { Yes, NoNewFile, Failed };
+
+// Writes the bytes to a new file in the target's folder (see NewFilePath), flushes it to
+// disk and renames it over the target, so the target holds either its old bytes or the new
+// ones, never a mix. The new file gets the old one's permissions. NoNewFile when the folder
+// does not let a new file be made in it, Failed when another step fails; the target is then
+// untouched and the new file removed.
+Replaced ReplaceFile(const std::filesystem::path& target, std::string_view bytes,
+                     const BeforeReplace& beforeReplace = {});
 
 }  // namespace scores

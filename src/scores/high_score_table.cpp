@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "common/error.hpp"
+#include "scores/file_paths.hpp"
+#include "scores/file_update.hpp"
 #include "scores/ini_edit.hpp"
 #include "scores/ini_values.hpp"
 #include "scores/score_text.hpp"
@@ -23,16 +25,6 @@ constexpr std::array<std::string_view, kPlaces> kDefaultNames = {
 // Places are keyed "1" ... "10".
 std::string PlaceKey(int index) {
   return std::to_string(index + 1);
-}
-
-bool TryWriteTable(const std::filesystem::path& path, const HighScoreTable& table,
-                   const BeforeReplace& beforeReplace) {
-  const FileBytes old = ReadFileBytes(path);
-  // Rewriting a file that could not be read would lose whatever else it holds.
-  if (old.State == FileState::Unreadable) return false;
-  const std::string bytes = StoreTable(old.Bytes, table);
-  if (old.State == FileState::Read && bytes == old.Bytes) return true;
-  return ReplaceFile(path, bytes, beforeReplace);
 }
 
 }  // namespace
@@ -94,12 +86,26 @@ std::string StoreTable(std::string_view bytes, const HighScoreTable& table) {
   return StoreIniValues(bytes, settings);
 }
 
+void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update,
+                 const BeforeReplace& beforeReplace) {
+  const std::filesystem::path path = TablePath(baseDir);
+  const common::Error unable("Unable to write to " + path.string());
+  if (!MakeFolders(baseDir)) throw unable;
+  FileUpdate file(path);
+  const FileBytes& old = file.Current();
+  // Rewriting a file that could not be read would lose whatever else it holds.
+  if (old.State == FileState::Unreadable) throw unable;
+  const std::optional<HighScoreTable> table = update(TableTextFromBytes(old.Bytes));
+  if (!table) return;
+  const std::string bytes = StoreTable(old.Bytes, *table);
+  if (old.State == FileState::Read && bytes == old.Bytes) return;
+  if (!file.Write(bytes, beforeReplace)) throw unable;
+}
+
 void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,
                 const BeforeReplace& beforeReplace) {
-  const std::filesystem::path path = TablePath(baseDir);
-  if (!TryWriteTable(path, table, beforeReplace)) {
-    throw common::Error("Unable to write to " + path.string());
-  }
+  UpdateTable(
+      baseDir, [&](const TableText&) { return table; }, beforeReplace);
 }
 
 }  // namespace scores

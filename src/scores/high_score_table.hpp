@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,9 +46,18 @@ TableText ReadTableText(const std::filesystem::path& baseDir);
 // "'<text>' is not a valid integer value".
 HighScoreTable ReadTable(const std::filesystem::path& baseDir);
 
-// Stores all twenty keys, keeping every other byte of the file, and replaces the file in
-// one step (see ReplaceFile). Throws common::Error("Unable to write to <full path>") when
-// the file cannot be read or written; it is then as it was.
+// What to store, given the table as the file holds it now; nothing to store nothing.
+using TableUpdate = std::function<std::optional<HighScoreTable>(const TableText& stored)>;
+
+// One save of the table, made from the file as it stands while every other copy of the game
+// waits (see FileUpdate): stores all twenty keys of what `update` gives, keeping every
+// other byte of the file. Makes the base folder, and those above it, when missing. Throws
+// common::Error("Unable to write to <full path>") when the file cannot be read or written,
+// or is no regular file; the file is then as it was, as it is when `update` throws.
+void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update,
+                 const BeforeReplace& beforeReplace = {});
+
+// UpdateTable storing this table.
 void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,
                 const BeforeReplace& beforeReplace = {});
 

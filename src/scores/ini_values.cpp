@@ -6,6 +6,8 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include "scores/name_codec.hpp"
+
 namespace scores {
 namespace {
 
@@ -18,7 +20,7 @@ bool IsBlank(char c) {
 std::string ValueAsRead(std::string_view stored) {
   while (!stored.empty() && IsBlank(stored.front())) stored.remove_prefix(1);
   while (!stored.empty() && IsBlank(stored.back())) stored.remove_suffix(1);
-  return std::string(stored.substr(0, kMaxValueLength));
+  return std::string(FirstCharacters(stored, kMaxValueLength));
 }
 
 struct IniValues::Document {
@@ -39,7 +41,7 @@ std::optional<std::string> IniValues::Find(std::string_view section, std::string
   const std::string keyName(key);
   const char* value = document_->ini.GetValue(sectionName.c_str(), keyName.c_str());
   if (value == nullptr) return std::nullopt;
-  return std::string(value).substr(0, kMaxValueLength);
+  return std::string(FirstCharacters(value, kMaxValueLength));
 }
 
 }  // namespace scores

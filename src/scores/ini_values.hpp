@@ -8,7 +8,8 @@
 
 namespace scores {
 
-// The profile reader the game was made for hands back at most this many characters.
+// The profile reader the game was made for hands back at most this many characters (see
+// FirstCharacters for what a character is).
 inline constexpr std::size_t kMaxValueLength = 2047;
 
 // What reading gives for a value written as `stored`: blanks at either end dropped, then

@@ -5,24 +5,43 @@
 namespace scores {
 
 void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score) {
-  scores::HighScoreTable table = ReadTable(baseDir);
-  for (int k = 0; k < kPlaces; ++k) {
-    if (score < table[k].Score) continue;
-    // An equal score goes above the stored one.
-    for (int j = kPlaces - 1; j > k; --j) table[j] = table[j - 1];
-    table[k].Score = score;
-    RankSlot = k + 1;
-    break;
-  }
-  HighScoreTable = std::move(table);
-  // Intended: in a file edited out of order a score can make a place and still be below
-  // the new tenth, and such a score is not asked for a name (so nothing is written).
-  if (score >= HighScoreTable[kPlaces - 1].Score) Qualified = true;
+  TableText stored = ReadTableText(baseDir);
+  const MergedScore merged = MergeScore(TableFromText(stored), score);
+  Take(merged);
+  if (merged.Qualified) Qualified = true;
+  score_ = score;
+  rankedFrom_ = std::move(stored);
 }
 
-void HighScores::ConfirmName(const std::filesystem::path& baseDir, const std::string& text) {
+void HighScores::Take(const MergedScore& merged) {
+  HighScoreTable = merged.Table;
+  if (merged.RankSlot != 0) RankSlot = merged.RankSlot;
+}
+
+HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
+                                          const std::string& text) {
+  bool inTable = true;
+  const auto update = [&](const TableText& stored) {
+    std::optional<scores::HighScoreTable> named = Named(stored, text);
+    inTable = named.has_value();
+    return named;
+  };
+  UpdateTable(baseDir, update, beforeReplace_);
+  return inTable ? Saved::Stored : Saved::NoLongerInTable;
+}
+
+std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored,
+                                                        const std::string& text) {
+  if (rankedFrom_ && stored != *rankedFrom_) {
+    // Another copy stored its score since this game was ranked. Qualified stays as the
+    // game over left it: it is about whether a name is asked for, and that is done.
+    const MergedScore again = MergeScore(TableFromText(stored), score_);
+    rankedFrom_ = stored;
+    Take(again);
+    if (!again.Qualified) return std::nullopt;
+  }
   if (RankSlot >= 1 && RankSlot <= kPlaces) HighScoreTable[RankSlot - 1].Name = text;
-  WriteTable(baseDir, HighScoreTable, beforeReplace_);
+  return HighScoreTable;
 }
 
 HighScores& ProgramHighScores() {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "scores/file_bytes.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/score_merge.hpp"
 
 namespace scores {
 
@@ -17,17 +19,21 @@ class HighScores {
   explicit HighScores(BeforeReplace beforeReplace = {})
       : beforeReplace_(std::move(beforeReplace)) {}
 
-  // Reads the file and merges the score in: it goes above the first place it is not below,
-  // the places under it move down one and the old tenth drops out; the name of its place
-  // stays the old one until a name is confirmed. Sets Qualified when the score is not below
-  // the tenth place afterwards. A stored score that is no number throws common::Error and
-  // changes nothing.
+  // Reads the file and merges the score in (see MergeScore). RankSlot keeps its old value
+  // when the score makes no place, and Qualified is only ever set here, never cleared. A
+  // stored score that is no number throws common::Error and changes nothing.
   void RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score);
 
-  // Puts the name at RankSlot and writes the whole table. Returns once it is written;
-  // throws common::Error("Unable to write to <path>") when it is not, keeping the table
-  // with the new name so that the same confirmation can be tried again.
-  void ConfirmName(const std::filesystem::path& baseDir, const std::string& text);
+  enum class Saved { Stored, NoLongerInTable };
+
+  // Puts the name at RankSlot and writes the whole table, while other copies of the game
+  // wait to save theirs (see UpdateTable). When the file has changed since the ranking (a
+  // copy stored its own score meanwhile), the score is ranked again against the file as it
+  // now stands and the name goes to its new place; a score that no longer makes the table
+  // stores nothing and gives NoLongerInTable. Throws common::Error("Unable to write to
+  // <path>") when the table is not written, keeping it with the new name so that the same
+  // confirmation can be tried again.
+  Saved ConfirmName(const std::filesystem::path& baseDir, const std::string& text);
 
   scores::HighScoreTable HighScoreTable = DefaultTable();
   int RankSlot = 0;  // 1 ... 10 once a score has made a place; 0 before
@@ -35,7 +41,14 @@ class HighScores {
   bool Qualified = false;
 
  private:
+  // The merged table and place; Qualified is the caller's.
+  void Take(const MergedScore& merged);
+  // The table to store with the name: nothing when the score no longer makes it.
+  std::optional<scores::HighScoreTable> Named(const TableText& stored, const std::string& text);
+
   BeforeReplace beforeReplace_;
+  std::int32_t score_ = 0;               // the last ranked game's
+  std::optional<TableText> rankedFrom_;  // the file as that ranking read it
 };
 
 // The one the screens share.

@@ -4,6 +4,7 @@
 
 #include "platform/colors.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/name_codec.hpp"
 #include "screens/close_button.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/start.hpp"
@@ -103,7 +104,7 @@ void TForm5::FormShow() {
   const scores::TableText table = scores::ReadTableText(ScoreDir);
   for (int i = 0; i < scores::kPlaces; ++i) {
     Scores()[i]->SetCaption(table.Scores[i]);
-    Names()[i]->SetCaption(table.Names[i]);
+    Names()[i]->SetCaption(scores::DecodeStoredName(table.Names[i]));
   }
 }
 

@@ -1,6 +1,10 @@
 #include "screens/Unit6.hpp"
 
+#include <string_view>
+
+#include "platform/app.hpp"
 #include "platform/colors.hpp"
+#include "scores/name_codec.hpp"
 #include "scores/ranking.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/start.hpp"
@@ -15,6 +19,8 @@ constexpr int kWidth = 334;
 constexpr int kHeight = 179;
 constexpr int kHeadingHeight = 13;  // pixels per em
 constexpr int kWindowFontHeight = 11;
+constexpr std::string_view kNoLongerInTable =
+    "Your score no longer makes the top ten: another game stored a better one meanwhile";
 
 }  // namespace
 
@@ -40,8 +46,11 @@ void TForm6::FormClose() {
 }
 
 void TForm6::Button1Click() {
-  // A name that cannot be stored leaves the window open, so OK can be tried again.
-  scores::ProgramHighScores().ConfirmName(ScoreDir, Edit1.Text());
+  // A name that cannot be stored leaves the window open, so OK can be tried again. The field
+  // keeps the name as typed, for the next time.
+  const scores::HighScores::Saved saved =
+      scores::ProgramHighScores().ConfirmName(ScoreDir, scores::EncodeTypedName(Edit1.Text()));
+  if (saved == scores::HighScores::Saved::NoLongerInTable) GetApp().ShowMessage(kNoLongerInTable);
   Close();
 }
 

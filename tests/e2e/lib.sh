@@ -18,10 +18,28 @@ FIELD="$PICTURES/bkgr.jpg"
 XVFB_PID=""
 GAME_PID=""
 WINDOW=""
+# A command the game is started through, e.g. to run it as another user.
+RUN_AS=()
+
+# Several copies of the game at once, each on its own X server and all in the play folder:
+# keep_copy <name> remembers the current one (its display, game and window), use_copy
+# <name> makes it current again. Every copy is ended with the scenario.
+declare -A COPIES=()
+keep_copy() { COPIES[$1]="$DISPLAY $XVFB_PID $GAME_PID $WINDOW"; }
+use_copy() {
+  read -r DISPLAY XVFB_PID GAME_PID WINDOW <<<"${COPIES[$1]}"
+  export DISPLAY
+}
 
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  local copy xvfb game pid pids=("$GAME_PID" "$XVFB_PID")
+  for copy in "${COPIES[@]}"; do
+    read -r _ xvfb game _ <<<"$copy"
+    pids+=("$game" "$xvfb")
+  done
+  for pid in "${pids[@]}"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -56,12 +74,13 @@ start_display() {
   XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+  rm -f "$fifo"  # a scenario may start another
   export DISPLAY=":$number"
 }
 
 # Starts the game in the play folder without waiting for anything.
 launch_game() {
-  (cd "$PLAY" && exec "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+  (cd "$PLAY" && exec "${RUN_AS[@]}" "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
   GAME_PID=$!
 }
 
@@ -374,8 +393,14 @@ zero_table() {
 # entry, and the name typed there. Sets POINTS to the score the game over showed.
 POINTS=""
 play_to_name_entry() {
-  local name=$1 score
   start_playing Easy
+  enter_name_after_game_over "$1"
+}
+
+# From a game in the top ten left to run out: the game over, Escape to the name entry, and
+# the name typed there. Sets POINTS as above.
+enter_name_after_game_over() {
+  local name=$1 score
   wait_for 45 "the game over" game_over_shown
   score=$(game_over_score)
   [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"

@@ -34,7 +34,7 @@ TEST(ReplaceFileTest, ReplacesTheFileKeepingItsPermissions) {
   TempFolder folder;
   folder.Write("a", "old");
   ::chmod((folder.Path() / "a").c_str(), 0640);
-  ASSERT_TRUE(ReplaceFile(folder.Path() / "a", "new"));
+  ASSERT_EQ(ReplaceFile(folder.Path() / "a", "new"), Replaced::Yes);
   EXPECT_EQ(folder.Read("a"), "new");
   EXPECT_EQ(ModeOf(folder.Path() / "a"), 0640u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"a"});

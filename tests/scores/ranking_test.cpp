@@ -1,9 +1,14 @@
 #include "scores/ranking.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/error.hpp"
@@ -13,17 +18,11 @@
 namespace scores {
 namespace {
 
+using testing::ObeyModes;
 using testing::ReadOnlyFolder;
 using testing::TempFolder;
 
 constexpr const char* kFile = "hsc.res";
-
-HighScoreTable TableOf(const std::vector<std::int32_t>& scores,
-                       const std::vector<std::string>& names) {
-  HighScoreTable table;
-  for (int i = 0; i < kPlaces; ++i) table[i] = {scores[i], names[i]};
-  return table;
-}
 
 std::string MessageOf(const std::function<void()>& action) {
   try {
@@ -34,43 +33,22 @@ std::string MessageOf(const std::function<void()>& action) {
   return "no error";
 }
 
-struct RankCase {
-  const char* rule;
-  std::int32_t score;
-  int rankSlot;
-  bool qualified;
-  HighScoreTable table;
-};
-
-void PrintTo(const RankCase& c, std::ostream* os) {
-  *os << c.rule;
-}
-
-class RankDefaultTableTest : public ::testing::TestWithParam<RankCase> {};
-
-TEST_P(RankDefaultTableTest, MergesIntoTheDefaults) {
-  const RankCase& c = GetParam();
+TEST(RankFinishedGameTest, ReadsTheFileKeepingTheOldSlotAndFlagWhenTheScoreMakesNoPlace) {
   TempFolder folder;
+  folder.Write(kFile, "[Najbod]\n1=5000\n");
   HighScores highScores;
   highScores.RankSlot = 4;  // from an earlier game
-  highScores.RankFinishedGame(folder.Path(), c.score);
-  EXPECT_EQ(highScores.RankSlot, c.rankSlot) << c.rule;
-  EXPECT_EQ(highScores.Qualified, c.qualified) << c.rule;
-  EXPECT_EQ(highScores.HighScoreTable, c.table) << c.rule;
-  EXPECT_FALSE(folder.Exists(kFile)) << c.rule;
-}
+  highScores.Qualified = true;
+  highScores.RankFinishedGame(folder.Path(), 99);
+  EXPECT_EQ(highScores.RankSlot, 4);
+  EXPECT_TRUE(highScores.Qualified);
+  EXPECT_EQ(highScores.HighScoreTable, ReadTable(folder.Path()));
 
-INSTANTIATE_TEST_SUITE_P(
-    Scores, RankDefaultTableTest,
-    ::testing::Values(RankCase{"an equal score goes above", 1000, 1, true,
-                               TableOf({1000, 1000, 900, 800, 700, 600, 500, 400, 300, 200},
-                                       {"Gnarlid", "Gnarlid", "Alien", "Ysmera", "Gnarlid", "Alien",
-                                        "Ysmera", "Gnarlid", "Alien", "Ysmera"})},
-                      RankCase{"the tenth place is taken", 100, 10, true,
-                               TableOf({1000, 900, 800, 700, 600, 500, 400, 300, 200, 100},
-                                       {"Gnarlid", "Alien", "Ysmera", "Gnarlid", "Alien", "Ysmera",
-                                        "Gnarlid", "Alien", "Ysmera", "Gnarlid"})},
-                      RankCase{"no place keeps the old slot", 99, 4, false, DefaultTable()}));
+  highScores.RankFinishedGame(folder.Path(), 5000);
+  EXPECT_EQ(highScores.RankSlot, 1);
+  EXPECT_EQ(highScores.HighScoreTable[1], (HighScoreEntry{5000, "Gnarlid"}));
+  EXPECT_EQ(folder.Read(kFile), "[Najbod]\n1=5000\n");
+}
 
 TEST(RankFinishedGameTest, OutOfOrderFileCanPlaceAScoreThatIsNotAskedForAName) {
   TempFolder folder;
@@ -121,9 +99,28 @@ TEST(ConfirmNameTest, LineBreakInANameCannotForgeKeys) {
 // What a player left before the save that fails.
 const std::string kOldFile = "[Najbod]\r\n1=5000\r\n[Najime]\r\n1=\x8Akoda\r\n";
 
-TEST(ConfirmNameTest, ReadOnlyFolderKeepsTheOldFileAndTheNameForAnotherTry) {
+TEST(ConfirmNameTest, ProtectedFileKeepsItsBytesAndTheNameForAnotherTry) {
   TempFolder folder;
   folder.Write(kFile, kOldFile);
+  HighScores highScores;
+  highScores.RankFinishedGame(folder.Path(), 6000);
+  ::chmod((folder.Path() / kFile).c_str(), 0444);
+  {
+    ObeyModes obeyModes;
+    EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann"); }),
+              "Unable to write to " + (folder.Path() / kFile).string());
+  }
+  EXPECT_EQ(folder.Read(kFile), kOldFile);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+  EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
+
+  ::chmod((folder.Path() / kFile).c_str(), 0644);
+  highScores.ConfirmName(folder.Path(), "Ann");
+  EXPECT_EQ(ReadTable(folder.Path()), highScores.HighScoreTable);
+}
+
+TEST(ConfirmNameTest, ReadOnlyFolderWithoutAFileKeepsTheNameForAnotherTry) {
+  TempFolder folder;
   HighScores highScores;
   highScores.RankFinishedGame(folder.Path(), 6000);
   {
@@ -131,8 +128,7 @@ TEST(ConfirmNameTest, ReadOnlyFolderKeepsTheOldFileAndTheNameForAnotherTry) {
     EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann"); }),
               "Unable to write to " + (folder.Path() / kFile).string());
   }
-  EXPECT_EQ(folder.Read(kFile), kOldFile);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+  EXPECT_TRUE(folder.Names().empty());
   EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
 
   highScores.ConfirmName(folder.Path(), "Ann");
@@ -153,6 +149,71 @@ TEST(ConfirmNameTest, SaveCutShortBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(written.Names[1], "\x8Akoda");
   EXPECT_EQ(folder.Read(kFile), kOldFile);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+}
+
+// Two copies of the game in one folder, each at the name entry of a game it ranked.
+struct TwoCopies {
+  TempFolder folder;
+  HighScores first;
+  HighScores second;
+
+  TwoCopies(std::int32_t firstScore, std::int32_t secondScore) {
+    first.RankFinishedGame(folder.Path(), firstScore);
+    second.RankFinishedGame(folder.Path(), secondScore);
+  }
+};
+
+TEST(ConfirmNameTest, EntryAnotherCopyStoredMeanwhileIsKeptAndTheScoreRankedAgain) {
+  TwoCopies copies(850, 820);
+  copies.second.Qualified = false;  // as the game over leaves it on its way to the name entry
+  EXPECT_EQ(copies.first.ConfirmName(copies.folder.Path(), "Ann"), HighScores::Saved::Stored);
+  EXPECT_EQ(copies.second.ConfirmName(copies.folder.Path(), "Bob"), HighScores::Saved::Stored);
+  EXPECT_FALSE(copies.second.Qualified);  // or the next game would be asked for a name
+
+  const HighScoreTable stored = ReadTable(copies.folder.Path());
+  EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann"}));
+  EXPECT_EQ(stored[3], (HighScoreEntry{820, "Bob"}));
+  EXPECT_EQ(stored[4], (HighScoreEntry{800, "Ysmera"}));
+  EXPECT_EQ(stored[9], (HighScoreEntry{300, "Alien"}));
+  EXPECT_EQ(copies.second.RankSlot, 4);
+  EXPECT_EQ(copies.second.HighScoreTable, stored);
+}
+
+TEST(ConfirmNameTest, ScoreThatNoLongerMakesTheTableStoresNothing) {
+  TwoCopies copies(500, 100);  // 100 takes the tenth place of the defaults, until 500 comes
+  copies.first.ConfirmName(copies.folder.Path(), "Ann");
+  const std::string afterFirst = copies.folder.Read(kFile);
+
+  EXPECT_EQ(copies.second.ConfirmName(copies.folder.Path(), "Bob"),
+            HighScores::Saved::NoLongerInTable);
+  EXPECT_EQ(copies.folder.Read(kFile), afterFirst);
+}
+
+bool CanLockFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return locked;
+}
+
+TEST(ConfirmNameTest, CopySavingWhileAnotherSavesWaitsForItAndKeepsItsEntry) {
+  TempFolder folder;
+  HighScores second;
+  std::thread secondSave;
+  HighScores first([&](const std::filesystem::path&) {
+    // The first copy has read the file and written its new one, but not yet renamed it.
+    EXPECT_FALSE(CanLockFolder(folder.Path()));
+    secondSave = std::thread([&] { second.ConfirmName(folder.Path(), "Bob"); });
+  });
+  first.RankFinishedGame(folder.Path(), 850);
+  second.RankFinishedGame(folder.Path(), 820);
+
+  first.ConfirmName(folder.Path(), "Ann");
+  secondSave.join();
+
+  const HighScoreTable stored = ReadTable(folder.Path());
+  EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann"}));
+  EXPECT_EQ(stored[3], (HighScoreEntry{820, "Bob"}));
 }
 
 }  // namespace

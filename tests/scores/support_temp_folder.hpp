@@ -45,9 +45,10 @@ class TempFolder {
   bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
   // Everything in the folder, by name.
-  std::vector<std::string> Names() const {
+  std::vector<std::string> Names() const { return Names(path_); }
+  static std::vector<std::string> Names(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
       names.push_back(entry.path().filename().string());
     }
     return names;

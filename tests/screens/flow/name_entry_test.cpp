@@ -6,6 +6,8 @@
 
 #include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/ranking.hpp"
+#include "screens/Unit5.hpp"
 #include "screens/Unit6.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/start.hpp"
@@ -113,6 +115,60 @@ TEST_F(NameEntryTest, FailedSaveKeepsTheWindowOpenAndOkTriesAgain) {
   EXPECT_EQ(Stored().Names[3], "Lee");
   EXPECT_EQ(Stored().Scores[3], "700");
   EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(NameEntryTest, NameTheCodePageHoldsIsStoredInItShownAndOfferedAgainAsTyped) {
+  WriteTable(TableOf(0));
+  ReachNameEntry(0);
+  Type("Ji");
+  app.TextInput("ří");
+  Click(Form6->Button1);
+  EXPECT_EQ(Stored().Names[0], "Ji\xF8\xED");
+
+  ReachNameEntry(0);
+  EXPECT_EQ(Form6->Edit1.Text(), "Jiří");
+  Click(Form6->Button1);
+  EXPECT_EQ(Stored().Names[1], "Ji\xF8\xED");
+
+  Click(screens::Form3->Label2);  // High scores
+  EXPECT_EQ(screens::Form5->Label21.Caption(), "Jiří");
+  EXPECT_TRUE(messages.empty());
+}
+
+// Another copy of the game, in the same folder, ranks a game and stores its name.
+void OtherCopyStores(const std::filesystem::path& folder, int score) {
+  scores::HighScores other;
+  other.RankFinishedGame(folder, score);
+  other.ConfirmName(folder, "Other");
+}
+
+TEST_F(NameEntryTest, EntryAnotherCopyStoredMeanwhileStaysAndTheNameGoesToTheNewPlace) {
+  ReachNameEntry(850);  // third in the defaults
+  OtherCopyStores(Path(), 900);
+  Type("Kim");
+  Click(Form6->Button1);
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(Form3->Visible());
+  const scores::TableText stored = Stored();
+  EXPECT_EQ(stored.Names[1], "Other");
+  EXPECT_EQ(stored.Names[3], "Kim");
+  EXPECT_EQ(stored.Scores[3], "850");
+}
+
+TEST_F(NameEntryTest, ScoreAnotherCopyPushedOutOfTheTableClosesTheEntryWithAMessage) {
+  ReachNameEntry(100);  // tenth in the defaults
+  OtherCopyStores(Path(), 500);
+  const std::string otherCopys = TableBytes();
+  Type("Kim");
+  Click(Form6->Button1);
+
+  EXPECT_EQ(messages, std::vector<std::string>{"Your score no longer makes the top ten: another "
+                                               "game stored a better one meanwhile."});
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_TRUE(MainItemsVisible());
+  EXPECT_EQ(TableBytes(), otherCopys);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(SideWindowTest, MenuBackgroundWithNothingOpenChangesNothing) {
 TEST_F(SideWindowTest, HighScoresShowTheFileAsStoredReadAtEveryOpening) {
   WriteTable(
       "[Najbod]\n1=5000\n2=abc\n[Najime]\n1=Tom & Jerry\n2=\xC8"
-      "apek\n4=Two  words\n");
+      "apek\n3=Łukaš\n4=Two  words\n");
 
   Open(Window::Scores);
 
@@ -145,9 +145,8 @@ TEST_F(SideWindowTest, HighScoresShowTheFileAsStoredReadAtEveryOpening) {
   EXPECT_EQ(Form5->Label13.Caption(), "800");
   EXPECT_EQ(Form5->Label20.Caption(), "100");
   EXPECT_EQ(Form5->Label21.Caption(), "Tom & Jerry");
-  EXPECT_EQ(Form5->Label22.Caption(),
-            "\uFFFD"
-            "apek");  // a byte of an old code page
+  EXPECT_EQ(Form5->Label22.Caption(), "Čapek");  // written on Windows, in Windows-1250
+  EXPECT_EQ(Form5->Label23.Caption(), "Łukaš");  // written as UTF-8
   EXPECT_EQ(Form5->Label24.Caption(), "Two  words");
   EXPECT_EQ(Form5->Label30.Caption(), "Gnarlid");
   EXPECT_TRUE(messages.empty());
