@@ -252,8 +252,7 @@ screen_reads() {
 }
 
 # Where the menu's captions are read, in window coordinates: "x y w h caption". Each is
-# the middle of its label, clear of the plate's rim and of the Quit plate, which overlaps
-# the end of the Story label.
+# the middle of its label, clear of the plate's rim.
 MENU_MAIN_CAPTIONS=("44 166 89 20 New Game" "60 254 89 20 High scores"
   "100 350 89 20 Story" "236 390 89 20 Quit")
 MENU_DIFFICULTY_CAPTIONS=("300 118 65 20 Easy" "300 166 65 20 Medium"
@@ -325,7 +324,9 @@ read_line() {
 }
 
 menu_shown() {
-  window_is 688x453 && [[ "$(read_text "$(shot_quietly)" 24 168 129 16)" == *"New Game"* ]]
+  local x y w h
+  read -r x y w h _ <<<"${MENU_MAIN_CAPTIONS[0]}"
+  window_is 688x453 && [[ "$(read_text "$(shot_quietly)" "$x" "$y" "$w" "$h")" == *"New Game"* ]]
 }
 
 window_is() { [ "$(window_size)" = "$1" ]; }
