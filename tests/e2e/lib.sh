@@ -2,6 +2,9 @@
 # play folder, real input through XTEST, screenshots. Sourced by each scenario, which is
 # started by CTest as:  <scenario>.sh <game binary> <Pictures folder>
 set -euo pipefail
+# The tools below (sed, awk, tesseract, ImageMagick) read and print text by the locale: the
+# same for every caller, UTF-8 (Debian always has C.UTF-8) with plain decimal points.
+export LC_ALL=C.UTF-8
 
 GAME=${1:?game binary}
 PICTURES=${2:?Pictures folder}
@@ -215,7 +218,7 @@ ocr() {
   [ -n "$characters" ] && options=(-c tessedit_char_whitelist="$characters")
   # The OCR likes typographic quotes; the game writes plain ones.
   tesseract "$WORK/ocr.png" stdout --psm "$mode" "${options[@]}" 2>/dev/null |
-    tr -s ' \n' ' ' | sed "s/^ //; s/ \$//; s/[‘’]/'/g; s/[“”]/\"/g"
+    tr -s ' \n' ' ' | sed "s/^ //; s/ \$//; s/‘/'/g; s/’/'/g; s/“/\"/g; s/”/\"/g"
 }
 
 # How many pixels of a rectangle of the game window (client coordinates) in a screenshot
@@ -294,6 +297,34 @@ start_playing() {
 
 # Where the player starts, (10, 10), with room for its frames.
 PLAYER_START="10 10 28 32"
+
+# The player's suit colour ("r,g,b") in its healthy and in its infected pictures, from the
+# sprite sheets the pictures are painted from.
+ART="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../art" && pwd)"
+suit_colour() { awk '$1 == "colour" && $2 == "W" {print $3 "," $4 "," $5}' "$ART/$1"; }
+HEALTHY_SUIT=$(suit_colour player.sheet)
+INFECTED_SUIT=$(suit_colour infected.sheet)
+
+# How many pixels of a rectangle of the game window (client coordinates) in a screenshot
+# have exactly the colour given ("r,g,b"). Sprites are drawn unscaled and unblended, so the
+# suit's colour marks the player, and nothing else on the field has it.
+count_colour() {
+  local shot=$1 colour=$2 x=$3 y=$4 w=$5 h=$6
+  local ox oy
+  read -r ox oy < <(window_origin)
+  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -alpha off \
+    -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
+    -format '%[fx:round(mean * w * h)]' info:
+}
+
+# The player's pixels (healthy or infected) in a rectangle: player_pixels <shot> x y w h.
+player_pixels() {
+  local shot=$1
+  shift
+  echo $(($(count_colour "$shot" "$HEALTHY_SUIT" "$@") + $(count_colour "$shot" "$INFECTED_SUIT" "$@")))
+}
+# Enough of the suit to be sure the player is there, though a creature may cover part of it.
+PLAYER_SEEN=20
 
 # The colour of a pixel of the game window (client coordinates) in a screenshot.
 window_pixel() {

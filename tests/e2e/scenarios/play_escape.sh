@@ -14,7 +14,9 @@ read -r x y w h <<<"$MENU_DIFFICULTY_AREA"
   fail "the difficulty items are shown"
 [ ! -e "$PLAY/hsc.res" ] || fail "leaving with Escape wrote a high-score file"
 
-# The menu works as before: another game starts.
+# The menu works as before: another game starts afresh. The player stands still, so the
+# score stays 0, or one food's worth if the food started under it.
 start_playing Hard
 s=$(shot second-game)
-[ "$(read_text "$s" 586 400 100 20)" = "Score: 0" ] || fail "the second game does not start afresh"
+score=$(read_text "$s" 586 400 100 20)
+[[ "$score" =~ ^Score:\ (0|500)$ ]] || fail "the second game does not start afresh: \"$score\""
