@@ -41,15 +41,23 @@ fail() {
   exit 1
 }
 
+# Polls until the command succeeds; returns non-zero after the given seconds.
+poll_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+  return 0
+}
+
 # Polls until the command succeeds, or fails the scenario after the given seconds.
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && fail "timed out waiting for $what"
-    sleep 0.05
-  done
+  poll_until "$seconds" "$@" || fail "timed out waiting for $what"
 }
 
 start_display() {
@@ -83,6 +91,14 @@ find_game_window() {
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Ends the game at once, for a scenario that starts it again.
+stop_game() {
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+  WINDOW=""
+}
 
 # Waits for the game to end by itself and fails unless it exits with status 0.
 expect_clean_exit() {
@@ -325,6 +341,42 @@ player_pixels() {
 }
 # Enough of the suit to be sure the player is there, though a creature may cover part of it.
 PLAYER_SEEN=20
+
+# For polling: not a pixel of the player is left at its start.
+player_gone_from_start() {
+  # shellcheck disable=SC2086
+  [ "$(player_pixels "$(shot_quietly)" $PLAYER_START)" -eq 0 ]
+}
+
+# The colours of the creatures, the food and the freeze pickup, as ImageMagick options;
+# outlines and near-white glints are left out, as the field and the head-up text have such.
+read -ra ACTOR_COLOURS < <(awk '$1 == "colour" && $2 != "k" && !($3 >= 200 && $4 >= 200 && $5 >= 200) {
+  printf "-opaque rgb(%s,%s,%s) ", $3, $4, $5 } END { print "" }' "$ART/gnarl.sheet" "$ART/food.sheet" "$ART/frz.sheet")
+
+# Whether a creature, the food or the freeze pickup shows in a rectangle of the game window
+# (client coordinates) in a screenshot: actor_on <shot> x y w h.
+actor_on() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5
+  local ox oy marker='rgb(255,0,255)'
+  read -r ox oy < <(window_origin)
+  [ "$(convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -alpha off \
+    -fill "$marker" "${ACTOR_COLOURS[@]}" -fill black +opaque "$marker" -fill white -opaque "$marker" \
+    -format '%[fx:round(mean * w * h)]' info:)" -gt 0 ]
+}
+
+# The head-up texts (frame rate, score) and the energy bar, "x y w h" in window pixels.
+HUD_AREAS=("0 0 90 14" "586 400 100 20" "536 440 150 9")
+
+# Nothing but the field lies under the head-up texts and the energy bar. Creatures only
+# pass over them, but the food and the freeze pickup stay where they lie until the player
+# takes them, and the pickup placed while the menu is shown carries over into the game.
+hud_clear() {
+  local area
+  for area in "${HUD_AREAS[@]}"; do
+    # shellcheck disable=SC2086
+    ! actor_on "$1" $area || return 1
+  done
+}
 
 # The colour of a pixel of the game window (client coordinates) in a screenshot.
 window_pixel() {

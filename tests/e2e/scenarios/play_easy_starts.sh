@@ -3,17 +3,24 @@
 # shows the score and the frame rate, and the energy bar is full while the player is well.
 source "$(dirname "$0")/../lib.sh"
 start_display
-start_game
-start_playing Easy
+
+# The checks read the first screenshot with the frame rate measured (a second into the
+# game) and nothing over the head-up texts and the bar. A program whose food or freeze
+# pickup lies on them, hiding them for good, is ended and started again.
+hud_ready() { screen_reads 0 0 90 14 'FPS: [1-9][0-9]*' && hud_clear "$WORK/poll.png"; }
+for attempt in 1 2 3; do
+  start_game
+  start_playing Easy
+  poll_until 10 hud_ready && break
+  [ "$attempt" -lt 3 ] || fail "the head-up text or the energy bar stayed hidden"
+  stop_game
+done
+s="$SHOTS/playing.png"
+cp "$WORK/poll.png" "$s"
 
 # What is checked holds however late the screenshot comes: the player does not move by
 # itself, so it can only have eaten food that started under it; and a player still healthy
 # has never been infected, so its energy is full (one already caught has drained some).
-# The rate is measured once a second has passed; every check reads the screenshot that
-# first showed it.
-wait_for 10 "a measured frame rate" screen_reads 0 0 90 14 'FPS: [1-9][0-9]*'
-s="$SHOTS/playing.png"
-cp "$WORK/poll.png" "$s"
 fps=$(read_text "$s" 0 0 90 14)
 [ "$(window_size)" = 688x453 ] || fail "the window is $(window_size), not the field's 688x453"
 score=$(read_text "$s" 586 400 100 20)
@@ -42,5 +49,4 @@ else
     fail "the player at its start is neither healthy nor infected"
   energy="not checked: a creature caught the player before the screenshot"
 fi
-
 echo "frame rate: $fps; $score; energy $energy; pixels off the background: player $player, elsewhere $rest"

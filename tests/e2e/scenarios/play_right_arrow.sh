@@ -10,7 +10,6 @@ start_playing Easy
 read -r x y w h <<<"$PLAYER_START"
 s=$(shot before)
 [ "$(player_pixels "$s" "$x" "$y" "$w" "$h")" -ge "$PLAYER_SEEN" ] || fail "no player at its start"
-player_gone_from_start() { [ "$(player_pixels "$(shot_quietly)" "$x" "$y" "$w" "$h")" -eq 0 ]; }
 
 xdotool keydown Right
 wait_for 10 "the player to walk off its start" player_gone_from_start
