@@ -15,10 +15,11 @@ namespace platform {
 class App;
 
 // How often a plugged-in pad is asked for its news where no game runs (a game asks every
-// frame): a press acts within this many milliseconds. Without a pad, a look now and then
-// notices one plugged in.
+// frame): a press acts within this many milliseconds, and an idle menu with a pad plugged
+// in spends about 0.2 % of a core on it. Without a pad, a look as often as SDL itself
+// looks for new devices notices one plugged in (a game in play notices at once).
 inline constexpr std::uint64_t kGamepadPollMs = 100;
-inline constexpr std::uint64_t kGamepadSearchMs = 1000;
+inline constexpr std::uint64_t kGamepadSearchMs = 3000;
 
 // Starts SDL's game controllers, so that common pads work through its mapping database.
 // SDL is told never to poll them on its own: it would wake an idle loop every millisecond
