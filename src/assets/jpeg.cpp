@@ -29,9 +29,10 @@ struct ErrorManager {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->escape, 1);
 }
 
-// A warning means damaged data (a truncated file is one): the picture would be wrong.
+// A warning is damage libjpeg decodes around (stray bytes between markers, a missing end):
+// the picture is still shown, as only an error rejects it. Counted, never printed.
 void OnMessage(j_common_ptr info, int level) {
-  if (level < 0) JumpOut(info);
+  if (level < 0) ++info->err->num_warnings;
 }
 
 void LimitScans(j_common_ptr info) {

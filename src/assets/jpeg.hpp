@@ -8,8 +8,8 @@
 
 namespace assets {
 
-// Decodes a JPEG through libjpeg. Every error and warning of the decoder, a truncated
-// file included, throws common::Error("JPEG error #N") with the decoder's message number.
+// Decodes a JPEG through libjpeg. An error of the decoder throws common::Error("JPEG
+// error #N") with its message number; warnings (data libjpeg decodes around) do not.
 Picture DecodeJpeg(std::span<const std::uint8_t> bytes);
 
 // Baseline JPEG of the picture at the given quality (1 ... 100); deterministic.

@@ -58,6 +58,16 @@ void EventLoop::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       app_.TextInput(event.text.text);
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+      gamepads_.Added(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      gamepads_.Removed(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      // A pad's button acts as its key does, on whatever window has the keys.
+      if (const int key = GamepadButtonKey(event.cbutton.button)) app_.KeyDown({.Key = key});
+      break;
     default:
       break;
   }

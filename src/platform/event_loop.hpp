@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "platform/gamepads.hpp"
+
 namespace platform {
 
 class App;
@@ -24,6 +26,7 @@ class EventLoop {
   void HandleWindowEvent(const SDL_WindowEvent& event);
 
   App& app_;
+  Gamepads gamepads_{app_};
 };
 
 }  // namespace platform

@@ -4,15 +4,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/app.hpp"
 #include "platform/form.hpp"
+#include "platform/gamepads.hpp"
 
 namespace platform {
 
 namespace {
 
-constexpr int kAxisRange = 1000;
 constexpr int kDeadZonePercent = 50;
 constexpr int kAxisX = 0;
 constexpr int kAxisY = 1;
@@ -49,21 +50,21 @@ int ApplyDeadZone(int scaled) {
 }
 
 InputStates ReadStates(std::span<const std::uint8_t> keys,
-                       const std::optional<JoystickReading>& joystick) {
+                       std::span<const JoystickReading> joysticks) {
   InputStates states;
   for (const KeyBinding& binding : kKeyTable) {
     if (static_cast<std::size_t>(binding.key) < keys.size() && keys[binding.key]) {
       states.*binding.state = true;
     }
   }
-  if (joystick) {
-    states.Left = states.Left || joystick->X < 0;
-    states.Right = states.Right || joystick->X > 0;
-    states.Up = states.Up || joystick->Y < 0;
-    states.Down = states.Down || joystick->Y > 0;
-    states.Button1 = states.Button1 || joystick->Buttons[0];
-    states.Button2 = states.Button2 || joystick->Buttons[1];
-    states.Button9 = states.Button9 || joystick->Buttons[8];
+  for (const JoystickReading& joystick : joysticks) {
+    states.Left = states.Left || joystick.X < 0;
+    states.Right = states.Right || joystick.X > 0;
+    states.Up = states.Up || joystick.Y < 0;
+    states.Down = states.Down || joystick.Y > 0;
+    states.Button1 = states.Button1 || joystick.Buttons[0];
+    states.Button2 = states.Button2 || joystick.Buttons[1];
+    states.Button9 = states.Button9 || joystick.Buttons[8];
   }
   return states;
 }
@@ -81,19 +82,26 @@ void InputReader::Update() {
     const std::uint8_t* state = SDL_GetKeyboardState(&count);
     keys = {state, static_cast<std::size_t>(count)};
   }
-  states_ = ReadStates(keys, ReadJoystick());
+  std::vector<JoystickReading> joysticks;
+  if (SDL_WasInit(SDL_INIT_JOYSTICK)) {
+    // SDL leaves the polling to us (see StartGamepads): every frame asks for the news.
+    SDL_JoystickUpdate();
+    if (auto joystick = ReadJoystick()) joysticks.push_back(*joystick);
+    const std::vector<JoystickReading> pads = ReadGamepads();
+    joysticks.insert(joysticks.end(), pads.begin(), pads.end());
+  }
+  states_ = ReadStates(keys, joysticks);
 }
 
 std::optional<JoystickReading> InputReader::ReadJoystick() {
-  if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return std::nullopt;
-  // Joystick events are off so that an idle loop is never woken for them; the reader
-  // polls, and that is also how a joystick plugged in later is found.
-  SDL_JoystickUpdate();
   if (joystick_ && !SDL_JoystickGetAttached(joystick_)) {
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
   }
-  if (!joystick_ && SDL_NumJoysticks() > 0) joystick_ = SDL_JoystickOpen(0);
+  // A game controller is read through its mapping instead, which knows its sticks.
+  if (!joystick_ && SDL_NumJoysticks() > 0 && !SDL_IsGameController(0)) {
+    joystick_ = SDL_JoystickOpen(0);
+  }
   if (!joystick_) return std::nullopt;
 
   JoystickReading reading;

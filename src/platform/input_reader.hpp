@@ -24,6 +24,9 @@ struct InputStates {
   friend bool operator==(const InputStates&, const InputStates&) = default;
 };
 
+// The end of a scaled axis: a stick pushed all the way, or a d-pad direction.
+inline constexpr int kAxisRange = 1000;
+
 // The joystick as Update() saw it: axes already scaled, buttons 0 ... 8.
 struct JoystickReading {
   int X = 0;
@@ -37,14 +40,15 @@ int ScaleAxis(std::int16_t raw);
 // reads 0, outside it runs again from 0 to +/-1000.
 int ApplyDeadZone(int scaled);
 
-// The key table by scancode, plus what the joystick adds; `keys` is indexed by scancode
-// and is empty when the keys count as released.
+// The key table by scancode, plus what each joystick reading adds; `keys` is indexed by
+// scancode and is empty when the keys count as released.
 InputStates ReadStates(std::span<const std::uint8_t> keys,
-                       const std::optional<JoystickReading>& joystick);
+                       std::span<const JoystickReading> joysticks);
 
 // The play window's input reader: keyboard by scancode while the OS window has the input
-// focus (otherwise every key counts as released), and joystick 0, opened when one is
-// plugged in while the game runs.
+// focus (otherwise every key counts as released); joystick 0 unless SDL knows it as a game
+// controller, opened when one is plugged in while the game runs; and the sticks and d-pads
+// of the open game controllers.
 class InputReader {
  public:
   explicit InputReader(Form& owner);

@@ -9,6 +9,7 @@
 
 #include "platform/app.hpp"
 #include "platform/event_loop.hpp"
+#include "platform/gamepads.hpp"
 #include "platform/message_box.hpp"
 #include "platform/presenter.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 
 struct SdlSession {
   SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
-    if (video) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    if (video) StartGamepads();
   }
   ~SdlSession() { SDL_Quit(); }
   bool video;
@@ -43,10 +44,10 @@ bool ShowsNothing() {
 }
 
 void QuietenIdleEvents() {
-  // Nothing here reacts to pointer motion, and joysticks are polled by the input reader:
+  // Nothing here reacts to pointer motion, and sticks are polled by the input reader:
   // leaving these events off keeps an idle window asleep.
   SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-  SDL_JoystickEventState(SDL_IGNORE);
+  QuietenGamepadMotion();
 }
 
 }  // namespace

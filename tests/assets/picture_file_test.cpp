@@ -150,10 +150,42 @@ std::size_t FrameSizeOffset(const std::vector<std::uint8_t>& jpeg) {
   return 0;
 }
 
+// The JPEG with a few stray bytes after its first marker segment (the JFIF header), as a
+// careless editor leaves them; libjpeg skips them with a warning.
+std::vector<std::uint8_t> WithStrayBytesAfterFirstSegment(std::vector<std::uint8_t> jpeg) {
+  const std::size_t segmentStart = 2;  // after SOI
+  const std::size_t length = jpeg[segmentStart + 2] << 8 | jpeg[segmentStart + 3];
+  const std::uint8_t stray[] = {0x00, 0x13, 0x37};
+  jpeg.insert(jpeg.begin() + static_cast<std::ptrdiff_t>(segmentStart + 2 + length),
+              std::begin(stray), std::end(stray));
+  return jpeg;
+}
+
+void ExpectSamePixels(const Picture& a, const Picture& b) {
+  ASSERT_EQ(a.Width(), b.Width());
+  ASSERT_EQ(a.Height(), b.Height());
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) ASSERT_EQ(a.Pixel(x, y), b.Pixel(x, y)) << x << "," << y;
+  }
+}
+
+TEST_F(PictureFileTest, JpegsLibjpegDecodesWithAWarningLoad) {
+  const auto good = EncodeJpeg(Gradient(64, 64), 90);
+  const Picture clean = LoadPicture(Write("clean.jpg", good));
+
+  ExpectSamePixels(LoadPicture(Write("bkgr.jpg", WithStrayBytesAfterFirstSegment(good))), clean);
+
+  // A file cut short is decoded to its full size, the missing part filled in by libjpeg.
+  const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+  const Picture partial = LoadPicture(Write("truncated.jpg", truncated));
+  EXPECT_EQ(partial.Width(), 64);
+  EXPECT_EQ(partial.Height(), 64);
+  EXPECT_EQ(partial.Pixel(0, 0), clean.Pixel(0, 0));
+}
+
 TEST_F(PictureFileTest, DamagedJpegsGiveTheDecodersMessageNumber) {
   const auto good = EncodeJpeg(Gradient(64, 64), 90);
   const std::vector<std::uint8_t> text{'h', 'e', 'l', 'l', 'o'};
-  const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
   const std::vector<std::uint8_t> headerOnly(good.begin(), good.begin() + 2);
 
   // 5000 x 5000 is within libjpeg's own limits; only our size check stops it before the
@@ -167,8 +199,7 @@ TEST_F(PictureFileTest, DamagedJpegsGiveTheDecodersMessageNumber) {
   hugeClaim[at + 3] = 5000 & 0xFF;
 
   EXPECT_EQ(FailureOf(Write("text.jpg", text)), JpegError(JERR_NO_SOI));
-  EXPECT_EQ(FailureOf(Write("truncated.jpg", truncated)), JpegError(JWRN_JPEG_EOF));
-  EXPECT_EQ(FailureOf(Write("header.jpg", headerOnly)), JpegError(JWRN_JPEG_EOF));
+  EXPECT_EQ(FailureOf(Write("header.jpg", headerOnly)), JpegError(JERR_NO_IMAGE));
   EXPECT_EQ(FailureOf(Write("huge.jpg", hugeClaim)), JpegError(JERR_IMAGE_TOO_BIG));
 }
 

@@ -2,6 +2,9 @@
 # play folder, real input through XTEST, screenshots. Sourced by each scenario, which is
 # started by CTest as:  <scenario>.sh <game binary> <Pictures folder>
 set -euo pipefail
+# The tools below (sed, awk, tesseract, ImageMagick) read and print text by the locale: the
+# same for every caller, UTF-8 (Debian always has C.UTF-8) with plain decimal points.
+export LC_ALL=C.UTF-8
 
 GAME=${1:?game binary}
 PICTURES=${2:?Pictures folder}
@@ -56,15 +59,23 @@ fail() {
   exit 1
 }
 
+# Polls until the command succeeds; returns non-zero after the given seconds.
+poll_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+  return 0
+}
+
 # Polls until the command succeeds, or fails the scenario after the given seconds.
 wait_for() {
   local seconds=$1 what=$2
   shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && fail "timed out waiting for $what"
-    sleep 0.05
-  done
+  poll_until "$seconds" "$@" || fail "timed out waiting for $what"
 }
 
 start_display() {
@@ -99,6 +110,14 @@ find_game_window() {
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Ends the game at once, for a scenario that starts it again.
+stop_game() {
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+  WINDOW=""
+}
 
 # Waits for the game to end by itself and fails unless it exits with status 0.
 expect_clean_exit() {
@@ -234,7 +253,7 @@ ocr() {
   [ -n "$characters" ] && options=(-c tessedit_char_whitelist="$characters")
   # The OCR likes typographic quotes; the game writes plain ones.
   tesseract "$WORK/ocr.png" stdout --psm "$mode" "${options[@]}" 2>/dev/null |
-    tr -s ' \n' ' ' | sed "s/^ //; s/ \$//; s/[‘’]/'/g; s/[“”]/\"/g"
+    tr -s ' \n' ' ' | sed "s/^ //; s/ \$//; s/‘/'/g; s/’/'/g; s/“/\"/g; s/”/\"/g"
 }
 
 # How many pixels of a rectangle of the game window (client coordinates) in a screenshot
@@ -271,8 +290,7 @@ screen_reads() {
 }
 
 # Where the menu's captions are read, in window coordinates: "x y w h caption". Each is
-# the middle of its label, clear of the plate's rim and of the Quit plate, which overlaps
-# the end of the Story label.
+# the middle of its label, clear of the plate's rim.
 MENU_MAIN_CAPTIONS=("44 166 89 20 New Game" "60 254 89 20 High scores"
   "100 350 89 20 Story" "236 390 89 20 Quit")
 MENU_DIFFICULTY_CAPTIONS=("300 118 65 20 Easy" "300 166 65 20 Medium"
@@ -315,6 +333,70 @@ start_playing() {
 # Where the player starts, (10, 10), with room for its frames.
 PLAYER_START="10 10 28 32"
 
+# The player's suit colour ("r,g,b") in its healthy and in its infected pictures, from the
+# sprite sheets the pictures are painted from.
+ART="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../art" && pwd)"
+suit_colour() { awk '$1 == "colour" && $2 == "W" {print $3 "," $4 "," $5}' "$ART/$1"; }
+HEALTHY_SUIT=$(suit_colour player.sheet)
+INFECTED_SUIT=$(suit_colour infected.sheet)
+
+# How many pixels of a rectangle of the game window (client coordinates) in a screenshot
+# have exactly the colour given ("r,g,b"). Sprites are drawn unscaled and unblended, so the
+# suit's colour marks the player, and nothing else on the field has it.
+count_colour() {
+  local shot=$1 colour=$2 x=$3 y=$4 w=$5 h=$6
+  local ox oy
+  read -r ox oy < <(window_origin)
+  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -alpha off \
+    -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
+    -format '%[fx:round(mean * w * h)]' info:
+}
+
+# The player's pixels (healthy or infected) in a rectangle: player_pixels <shot> x y w h.
+player_pixels() {
+  local shot=$1
+  shift
+  echo $(($(count_colour "$shot" "$HEALTHY_SUIT" "$@") + $(count_colour "$shot" "$INFECTED_SUIT" "$@")))
+}
+# Enough of the suit to be sure the player is there, though a creature may cover part of it.
+PLAYER_SEEN=20
+
+# For polling: not a pixel of the player is left at its start.
+player_gone_from_start() {
+  # shellcheck disable=SC2086
+  [ "$(player_pixels "$(shot_quietly)" $PLAYER_START)" -eq 0 ]
+}
+
+# The colours of the creatures, the food and the freeze pickup, as ImageMagick options;
+# outlines and near-white glints are left out, as the field and the head-up text have such.
+read -ra ACTOR_COLOURS < <(awk '$1 == "colour" && $2 != "k" && !($3 >= 200 && $4 >= 200 && $5 >= 200) {
+  printf "-opaque rgb(%s,%s,%s) ", $3, $4, $5 } END { print "" }' "$ART/gnarl.sheet" "$ART/food.sheet" "$ART/frz.sheet")
+
+# Whether a creature, the food or the freeze pickup shows in a rectangle of the game window
+# (client coordinates) in a screenshot: actor_on <shot> x y w h.
+actor_on() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5
+  local ox oy marker='rgb(255,0,255)'
+  read -r ox oy < <(window_origin)
+  [ "$(convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -alpha off \
+    -fill "$marker" "${ACTOR_COLOURS[@]}" -fill black +opaque "$marker" -fill white -opaque "$marker" \
+    -format '%[fx:round(mean * w * h)]' info:)" -gt 0 ]
+}
+
+# The head-up texts (frame rate, score) and the energy bar, "x y w h" in window pixels.
+HUD_AREAS=("0 0 90 14" "586 400 100 20" "536 440 150 9")
+
+# Nothing but the field lies under the head-up texts and the energy bar. Creatures only
+# pass over them, but the food and the freeze pickup stay where they lie until the player
+# takes them, and the pickup placed while the menu is shown carries over into the game.
+hud_clear() {
+  local area
+  for area in "${HUD_AREAS[@]}"; do
+    # shellcheck disable=SC2086
+    ! actor_on "$1" $area || return 1
+  done
+}
+
 # The colour of a pixel of the game window (client coordinates) in a screenshot.
 window_pixel() {
   local ox oy
@@ -344,7 +426,9 @@ read_line() {
 }
 
 menu_shown() {
-  window_is 688x453 && [[ "$(read_text "$(shot_quietly)" 24 168 129 16)" == *"New Game"* ]]
+  local x y w h
+  read -r x y w h _ <<<"${MENU_MAIN_CAPTIONS[0]}"
+  window_is 688x453 && [[ "$(read_text "$(shot_quietly)" "$x" "$y" "$w" "$h")" == *"New Game"* ]]
 }
 
 window_is() { [ "$(window_size)" = "$1" ]; }

@@ -58,29 +58,33 @@ TEST(KeyTable, EachKeySetsItsState) {
     const auto keys = Held({test.key});
     InputStates expected;
     expected.*test.state = true;
-    EXPECT_EQ(ReadStates(keys, std::nullopt), expected) << SDL_GetScancodeName(test.key);
+    EXPECT_EQ(ReadStates(keys, {}), expected) << SDL_GetScancodeName(test.key);
   }
 }
 
 TEST(KeyTable, OtherKeysAndAnUnfocusedWindowSetNothing) {
   const auto keys = Held({SDL_SCANCODE_A, SDL_SCANCODE_W, SDL_SCANCODE_ESCAPE});
-  EXPECT_EQ(ReadStates(keys, std::nullopt), InputStates{});
-  EXPECT_EQ(ReadStates({}, std::nullopt), InputStates{});
+  EXPECT_EQ(ReadStates(keys, {}), InputStates{});
+  EXPECT_EQ(ReadStates({}, {}), InputStates{});
 }
 
-TEST(KeyTable, TheJoystickAddsToTheKeyboard) {
+TEST(KeyTable, TheJoysticksAddToTheKeyboard) {
   JoystickReading stick;
   stick.X = -1;
   stick.Y = 300;
   stick.Buttons[0] = true;
+  JoystickReading otherStick;
+  otherStick.X = 1000;
   const auto keys = Held({SDL_SCANCODE_UP});
-  const InputStates states = ReadStates(keys, stick);
+  const JoystickReading both[] = {stick, otherStick};
+  const InputStates states = ReadStates(keys, both);
   EXPECT_TRUE(states.Left);
-  EXPECT_FALSE(states.Right);
+  EXPECT_TRUE(states.Right);
   EXPECT_TRUE(states.Up);
   EXPECT_TRUE(states.Down);
   EXPECT_TRUE(states.Button1);
-  EXPECT_EQ(ReadStates({}, JoystickReading{}), InputStates{});
+  const JoystickReading centred[] = {JoystickReading{}, JoystickReading{}};
+  EXPECT_EQ(ReadStates({}, centred), InputStates{});
 }
 
 TEST(KeyCodes, SdlKeysMapToTheWindowsKeyNumbers) {

@@ -19,9 +19,11 @@ double SmoothStep(double low, double high, double value) {
   return t * t * (3 - 2 * t);
 }
 
+// The plate is a rounded panel at (left, top) in a picture of width × height; every
+// shape below is measured from the panel's own top-left.
 struct PlateStyle {
   int width, height;
-  double plateWidth, corner;
+  double left, top, plateWidth, plateHeight, corner;
   Colour outside, outline, faceTop, faceBottom, bevelLight, bevelDark, accent, groove, rivet;
   double accentWidth, accentHeight;
 };
@@ -31,7 +33,11 @@ PlateStyle ReadStyle(Recipe& recipe) {
   const auto size = recipe.Numbers("size", 2);
   s.width = static_cast<int>(size[0]);
   s.height = static_cast<int>(size[1]);
-  s.plateWidth = recipe.Number("plate-width");
+  const auto plate = recipe.Numbers("plate", 4);
+  s.left = plate[0];
+  s.top = plate[1];
+  s.plateWidth = plate[2];
+  s.plateHeight = plate[3];
   s.corner = recipe.Number("corner");
   s.outside = recipe.ColourOf("outside");
   s.outline = recipe.ColourOf("outline");
@@ -51,7 +57,7 @@ PlateStyle ReadStyle(Recipe& recipe) {
 // Signed distance from a point to the plate's rounded edge, negative inside.
 double EdgeDistance(const PlateStyle& s, double x, double y) {
   const double qx = std::abs(x - s.plateWidth / 2) - (s.plateWidth / 2 - s.corner);
-  const double qy = std::abs(y - s.height / 2.0) - (s.height / 2.0 - s.corner);
+  const double qy = std::abs(y - s.plateHeight / 2) - (s.plateHeight / 2 - s.corner);
   const double outsideX = std::max(qx, 0.0);
   const double outsideY = std::max(qy, 0.0);
   return std::sqrt(outsideX * outsideX + outsideY * outsideY) + std::min(std::max(qx, qy), 0.0) -
@@ -59,8 +65,8 @@ double EdgeDistance(const PlateStyle& s, double x, double y) {
 }
 
 Colour Face(const PlateStyle& s, double y, double inside) {
-  Colour c = Mix(s.faceTop, s.faceBottom, SmoothStep(0, s.height, y));
-  c = Mix(c, s.bevelLight, kSheen * SmoothStep(s.height * 0.5, s.height * 0.15, y));
+  Colour c = Mix(s.faceTop, s.faceBottom, SmoothStep(0, s.plateHeight, y));
+  c = Mix(c, s.bevelLight, kSheen * SmoothStep(s.plateHeight * 0.5, s.plateHeight * 0.15, y));
   // An inset line with a lit lower lip, like a panel pressed into the plate.
   if (inside >= kGroove && inside < kGroove + 1) c = s.groove;
   if (inside >= kGroove + 1 && inside < kGroove + 2) c = Mix(c, s.bevelLight, kGrooveLip);
@@ -70,7 +76,7 @@ Colour Face(const PlateStyle& s, double y, double inside) {
 Colour Rivets(const PlateStyle& s, double x, double y, Colour c) {
   const double inset = kGroove + 3 + s.corner * 0.3;
   for (double rx : {inset, s.plateWidth - inset}) {
-    for (double ry : {inset - 1, s.height - inset + 1}) {
+    for (double ry : {inset - 1, s.plateHeight - inset + 1}) {
       const double d = std::sqrt((x - rx) * (x - rx) + (y - ry) * (y - ry));
       if (d < kRivet + 0.5) c = d < kRivet - 0.3 ? s.rivet : Mix(s.rivet, s.bevelDark, 0.6);
     }
@@ -80,7 +86,7 @@ Colour Rivets(const PlateStyle& s, double x, double y, Colour c) {
 
 // Tabs at both ends, centred on the label's line.
 Colour Notches(const PlateStyle& s, double x, double y, double inside, Colour c) {
-  const bool level = std::abs(y - s.height / 2.0) < s.accentHeight / 2;
+  const bool level = std::abs(y - s.plateHeight / 2) < s.accentHeight / 2;
   const double reach = kBevel + 1 + s.accentWidth;
   const bool atEnd = x < reach || x > s.plateWidth - reach;
   return level && atEnd && inside >= kBevel + 0.5 ? s.accent : c;
@@ -101,10 +107,14 @@ Colour Bevel(const PlateStyle& s, double x, double y, double inside, Colour c) {
 
 Canvas PaintButtonPlate(Recipe& recipe) {
   const PlateStyle s = ReadStyle(recipe);
+  if (s.left < 0 || s.top < 0 || s.left + s.plateWidth > s.width ||
+      s.top + s.plateHeight > s.height) {
+    throw std::runtime_error("the plate must lie inside the picture");
+  }
   Canvas canvas(s.width, s.height, s.outside);
   for (int row = 0; row < s.height; ++row) {
     for (int column = 0; column < s.width; ++column) {
-      const double x = column + 0.5, y = row + 0.5;
+      const double x = column + 0.5 - s.left, y = row + 0.5 - s.top;
       const double inside = -EdgeDistance(s, x, y);
       // A hard edge: the outside colour is keyed out whole, so no pixel may blend into it.
       if (inside < 0) continue;

@@ -5,6 +5,10 @@ start_display
 start_game
 start_playing Medium
 
+# The player walks off its start, so that the next game is seen to start afresh.
+xdotool keydown Right
+wait_for 10 "the player to walk off its start" player_gone_from_start
+xdotool keyup Right
 press Escape
 wait_for 10 "the menu" screen_shows "$BACKDROP" 400 20 280 80 50
 s=$(shot menu-again)
@@ -14,7 +18,9 @@ read -r x y w h <<<"$MENU_DIFFICULTY_AREA"
   fail "the difficulty items are shown"
 [ ! -e "$PLAY/hsc.res" ] || fail "leaving with Escape wrote a high-score file"
 
-# The menu works as before: another game starts.
+# The menu works as before: another game starts afresh, with the player at its start.
 start_playing Hard
 s=$(shot second-game)
-[ "$(read_text "$s" 586 400 100 20)" = "Score: 0" ] || fail "the second game does not start afresh"
+# shellcheck disable=SC2086
+[ "$(player_pixels "$s" $PLAYER_START)" -ge "$PLAYER_SEEN" ] ||
+  fail "the second game does not start afresh: no player at its start"
