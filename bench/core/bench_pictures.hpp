@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
+#include "assets/game_files.hpp"
 #include "assets/image_set.hpp"
 #include "assets/picture.hpp"
 #include "core/host.hpp"
 
 namespace core_bench {
 
-inline constexpr int kFieldWidth = 688;
-inline constexpr int kFieldHeight = 453;
+inline constexpr int kFieldWidth = assets::kFieldWidth;
+inline constexpr int kFieldHeight = assets::kFieldHeight;
 
 // Frames holding an opaque ellipse on the transparent colour, like the game's drawings.
 inline assets::Picture EllipseFrames(int frameWidth, int height, int frames, assets::Rgb clear) {

@@ -38,10 +38,14 @@ ImageSet MakeGameImageSet() {
   return ImageSet(std::move(items));
 }
 
+std::filesystem::path PicturePath(const std::filesystem::path& baseDir, std::string_view file) {
+  return baseDir / kPicturesFolder / file;
+}
+
 void LoadPictures(ImageSet& set, const std::filesystem::path& baseDir,
                   std::span<const PictureSource> sources) {
   for (const PictureSource& source : sources) {
-    set[source.item].SetPicture(LoadPicture(baseDir / source.path));
+    set[source.item].SetPicture(LoadPicture(PicturePath(baseDir, source.file)));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assets/game_files.hpp"
 #include "assets/image_item.hpp"
 
 namespace assets {
@@ -29,17 +30,20 @@ class ImageSet {
 // The game's six items, without pictures: Background, Pacman, Ghost, Explode, Food, Freeze.
 ImageSet MakeGameImageSet();
 
-// A picture file for an item, its path relative to the base folder.
+// A picture file for an item, in the Pictures folder.
 struct PictureSource {
   int item;
-  std::string_view path;
+  std::string_view file;
 };
 
 // What the play window loads, in this order.
 inline constexpr PictureSource kGamePictures[] = {
-    {0, "Pictures/bkgr.jpg"},     {1, "Pictures/player.bmp"}, {2, "Pictures/gnarl.bmp"},
-    {3, "Pictures/infected.bmp"}, {4, "Pictures/food.bmp"},   {5, "Pictures/frz.bmp"},
+    {0, kBackgroundFile}, {1, kPlayerFile}, {2, kCreaturesFile},
+    {3, kInfectedFile},   {4, kFoodFile},   {5, kFreezeFile},
 };
+
+// The path of a picture file in the Pictures folder of the base folder.
+std::filesystem::path PicturePath(const std::filesystem::path& baseDir, std::string_view file);
 
 // Loads the sources in order into their items; the first failure throws, leaving the
 // items after it without a picture.

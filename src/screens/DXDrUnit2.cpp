@@ -12,8 +12,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kWidth = 688;
-constexpr int kHeight = 453;
+constexpr int kWidth = assets::kFieldWidth;
+constexpr int kHeight = assets::kFieldHeight;
 constexpr SDL_Rect kEnergyBar{536, 440, 150, 9};
 
 }  // namespace
@@ -57,7 +57,7 @@ void TForm1::LoadGamePictures() {
     try {
       assets::LoadPictures(DXImageList1, BaseDir, {&source, 1});
     } catch (...) {
-      unloadedPicture_ = (BaseDir / source.path).string();
+      unloadedPicture_ = assets::PicturePath(BaseDir, source.file).string();
       throw;
     }
   }

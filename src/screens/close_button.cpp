@@ -1,5 +1,6 @@
 #include "screens/close_button.hpp"
 
+#include "assets/image_set.hpp"
 #include "platform/colors.hpp"
 #include "screens/game_folders.hpp"
 
@@ -22,7 +23,7 @@ void SetUpCloseButton(platform::Image& image, platform::Label& label,
 }
 
 std::filesystem::path CloseButtonPicture() {
-  return BaseDir / "Pictures" / "botun1.bmp";
+  return assets::PicturePath(BaseDir, assets::kSmallButtonFile);
 }
 
 }  // namespace screens

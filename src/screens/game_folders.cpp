@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "assets/game_files.hpp"
+
 namespace screens {
 
 std::filesystem::path BaseDir;
@@ -16,14 +18,13 @@ namespace {
 
 // The install rules put the game's data here, relative to the program's folder.
 const std::filesystem::path kDataFromBin = VOREZORE_DATA_FROM_BIN;
-const std::filesystem::path kPictures = "Pictures";
 const std::filesystem::path kGameName = "vorezore";
 
 std::optional<std::filesystem::path> InstalledBaseDir(const std::filesystem::path& executable) {
   if (executable.empty()) return std::nullopt;
   const std::filesystem::path data = (executable.parent_path() / kDataFromBin).lexically_normal();
   std::error_code error;
-  if (!std::filesystem::is_directory(data / kPictures, error)) return std::nullopt;
+  if (!std::filesystem::is_directory(data / assets::kPicturesFolder, error)) return std::nullopt;
   return data;
 }
 

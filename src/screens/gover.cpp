@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assets/game_files.hpp"
 #include "assets/jpeg.hpp"
 #include "embedded/game_over.hpp"
 #include "platform/colors.hpp"
@@ -19,8 +20,8 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-constexpr int kWidth = 688;
-constexpr int kHeight = 453;
+constexpr int kWidth = assets::kFieldWidth;
+constexpr int kHeight = assets::kFieldHeight;
 // Enough of the field shows through to see where the game ended.
 constexpr std::uint8_t kOpacity = 150;
 constexpr int kScoreHeight = 19;  // pixels per em

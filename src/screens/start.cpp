@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "assets/image_set.hpp"
 #include "core/game.hpp"
 #include "platform/colors.hpp"
 #include "screens/DXDrUnit2.hpp"
@@ -16,8 +17,8 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-constexpr int kWidth = 688;
-constexpr int kHeight = 453;
+constexpr int kWidth = assets::kFieldWidth;
+constexpr int kHeight = assets::kFieldHeight;
 constexpr int kLabelHeight = 13;  // pixels per em
 
 constexpr SDL_Rect MainButton(int x, int y) {
@@ -32,10 +33,6 @@ constexpr SDL_Rect SmallButton(int y) {
 constexpr SDL_Rect SmallLabel(int y) {
   return {288, y, 89, 16};
 }
-
-const char* const kBackdrop = "gnarlba.jpg";
-const char* const kMainButton = "botun.bmp";
-const char* const kSmallButton = "botun1.bmp";
 
 void SetUpButton(platform::Image& image, platform::Label& label, const char* caption,
                  std::function<void()> onClick) {
@@ -85,14 +82,13 @@ TForm3::TForm3(platform::App& app)
 
 void TForm3::FormCreate() {
   CaptureFolders();
-  const std::filesystem::path pictures = BaseDir / "Pictures";
   // A picture that fails stops here: the ones after it stay empty, the labels still work.
-  Image9.LoadFromFile(pictures / kBackdrop);
+  Image9.LoadFromFile(assets::PicturePath(BaseDir, assets::kMenuBackdropFile));
   for (platform::Image* button : {&Image1, &Image2, &Image3, &Image8}) {
-    button->LoadFromFile(pictures / kMainButton);
+    button->LoadFromFile(assets::PicturePath(BaseDir, assets::kLargeButtonFile));
   }
   for (platform::Image* button : {&Image4, &Image5, &Image6, &Image7}) {
-    button->LoadFromFile(pictures / kSmallButton);
+    button->LoadFromFile(assets::PicturePath(BaseDir, assets::kSmallButtonFile));
   }
 }
 

@@ -175,14 +175,13 @@ TEST_F(LoadPicturesTest, LoadsInOrderAndStopsAtTheFirstFailure) {
   std::vector<ImageItem> items;
   for (const char* name : {"A", "B", "C"}) items.emplace_back(name, 0, 0, false, kBlack);
   ImageSet set(std::move(items));
-  const PictureSource sources[] = {
-      {0, "Pictures/a.bmp"}, {1, "Pictures/b.bmp"}, {2, "Pictures/c.bmp"}};
+  const PictureSource sources[] = {{0, "a.bmp"}, {1, "b.bmp"}, {2, "c.bmp"}};
   try {
     LoadPictures(set, dir_.Path(), sources);
     FAIL() << "b.bmp is missing";
   } catch (const common::Error& error) {
     EXPECT_EQ(std::string(error.what()),
-              "Cannot open file " + (dir_.Path() / "Pictures/b.bmp").string());
+              "Cannot open file " + (dir_.Path() / "Pictures" / "b.bmp").string());
   }
   EXPECT_EQ(set[0].Width(), 5);
   EXPECT_EQ(set[1].FrameCount(), 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/game_files.hpp"
 #include "assets/image_set.hpp"
 #include "assets/picture.hpp"
 #include "core/food.hpp"
@@ -18,8 +19,8 @@
 
 namespace core_test {
 
-inline constexpr int kFieldWidth = 688;
-inline constexpr int kFieldHeight = 453;
+inline constexpr int kFieldWidth = assets::kFieldWidth;
+inline constexpr int kFieldHeight = assets::kFieldHeight;
 
 // Fixture geometry: the real frame widths, our own heights, and a food picture wider
 // than the food actor so that its paint offset is not 0.

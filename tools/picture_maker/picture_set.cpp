@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "assets/bmp.hpp"
+#include "assets/game_files.hpp"
 #include "assets/jpeg.hpp"
 #include "picture_maker/button_plate.hpp"
 #include "picture_maker/embedded_source.hpp"
@@ -19,8 +22,6 @@ namespace tools {
 namespace {
 
 // The geometry the game's image set and windows rely on.
-constexpr int kFieldWidth = 688;
-constexpr int kFieldHeight = 453;
 constexpr int kWalkerFrameWidth = 28;
 constexpr int kWalkerFrames = 24;
 constexpr int kWalkerMinHeight = 28;
@@ -32,18 +33,18 @@ constexpr int kLargeButtonWidth = 169, kLargeButtonHeight = 81;
 constexpr int kSmallButtonWidth = 97, kSmallButtonHeight = 49;
 constexpr int kGameOverWidth = 482, kGameOverHeight = 88;
 
-[[noreturn]] void Reject(const std::string& picture, const std::string& why) {
-  throw std::runtime_error(picture + ": " + why);
+[[noreturn]] void Reject(std::string_view picture, const std::string& why) {
+  throw std::runtime_error(std::string(picture) + ": " + why);
 }
 
-void CheckSize(const std::string& picture, int width, int height, int wantWidth, int wantHeight) {
+void CheckSize(std::string_view picture, int width, int height, int wantWidth, int wantHeight) {
   if (width != wantWidth || height != wantHeight) {
     Reject(picture, "is " + std::to_string(width) + " x " + std::to_string(height) + ", not " +
                         std::to_string(wantWidth) + " x " + std::to_string(wantHeight));
   }
 }
 
-void CheckSheet(const std::string& picture, const SpriteSheet& sheet, int frameWidth, int frames,
+void CheckSheet(std::string_view picture, const SpriteSheet& sheet, int frameWidth, int frames,
                 assets::Rgb transparent) {
   if (sheet.frameWidth != frameWidth || sheet.frameCount != frames) {
     Reject(picture, "needs " + std::to_string(frames) + " frames " + std::to_string(frameWidth) +
@@ -52,14 +53,14 @@ void CheckSheet(const std::string& picture, const SpriteSheet& sheet, int frameW
   if (sheet.transparent != transparent) Reject(picture, "has the wrong transparent colour");
 }
 
-void CheckWalker(const std::string& picture, const SpriteSheet& sheet) {
+void CheckWalker(std::string_view picture, const SpriteSheet& sheet) {
   CheckSheet(picture, sheet, kWalkerFrameWidth, kWalkerFrames, assets::kRed);
   if (sheet.frameHeight < kWalkerMinHeight || sheet.frameHeight > kWalkerMaxHeight) {
     Reject(picture, "frames are 28 to 36 pixels high");
   }
 }
 
-void CheckPickup(const std::string& picture, const SpriteSheet& sheet) {
+void CheckPickup(std::string_view picture, const SpriteSheet& sheet) {
   if (sheet.frameCount != 1 || sheet.frameWidth > kPickupMaxWidth) {
     Reject(picture, "is one frame at most 20 pixels wide");
   }
@@ -67,7 +68,7 @@ void CheckPickup(const std::string& picture, const SpriteSheet& sheet) {
 }
 
 // The menu keys out the colour of the bottom-left pixel, which must be the outside.
-void CheckPlate(const std::string& picture, const assets::Picture& plate, assets::Rgb outside) {
+void CheckPlate(std::string_view picture, const assets::Picture& plate, assets::Rgb outside) {
   if (plate.PixelRgb(0, plate.Height() - 1) != outside) {
     Reject(picture, "the bottom-left pixel must lie outside the plate");
   }
@@ -80,30 +81,31 @@ class SetMaker {
   PictureSet Make() {
     const StrokeFont font = StrokeFont::Read(art_ / "letters.strokes");
     const SpriteSheet player = Sheet("player.sheet");
-    CheckWalker("player.bmp", player);
+    CheckWalker(assets::kPlayerFile, player);
     const SpriteSheet infected = Sheet("infected.sheet");
-    CheckWalker("infected.bmp", infected);
+    CheckWalker(assets::kInfectedFile, infected);
     if (infected.frameHeight != player.frameHeight) {
-      Reject("infected.bmp", "frames must be as high as the player's");
+      Reject(assets::kInfectedFile, "frames must be as high as the player's");
     }
     const SpriteSheet creatures = Sheet("gnarl.sheet");
-    CheckSheet("gnarl.bmp", creatures, kCreatureFrameWidth, kCreatureFrames, assets::kBlack);
+    CheckSheet(assets::kCreaturesFile, creatures, kCreatureFrameWidth, kCreatureFrames,
+               assets::kBlack);
     const SpriteSheet food = Sheet("food.sheet");
-    CheckPickup("food.bmp", food);
+    CheckPickup(assets::kFoodFile, food);
     const SpriteSheet freeze = Sheet("frz.sheet");
-    CheckPickup("frz.bmp", freeze);
+    CheckPickup(assets::kFreezeFile, freeze);
 
-    AddBitmap("player.bmp", player.picture);
-    AddBitmap("infected.bmp", infected.picture);
-    AddBitmap("gnarl.bmp", creatures.picture);
-    AddBitmap("food.bmp", food.picture);
-    AddBitmap("frz.bmp", freeze.picture);
-    AddJpeg("bkgr.jpg", "bkgr.recipe", kFieldWidth, kFieldHeight,
+    AddBitmap(assets::kPlayerFile, player.picture);
+    AddBitmap(assets::kInfectedFile, infected.picture);
+    AddBitmap(assets::kCreaturesFile, creatures.picture);
+    AddBitmap(assets::kFoodFile, food.picture);
+    AddBitmap(assets::kFreezeFile, freeze.picture);
+    AddJpeg(assets::kBackgroundFile, "bkgr.recipe", assets::kFieldWidth, assets::kFieldHeight,
             [](Recipe& recipe) { return PaintPlanetSurface(recipe); });
-    AddJpeg("gnarlba.jpg", "gnarlba.recipe", kFieldWidth, kFieldHeight,
+    AddJpeg(assets::kMenuBackdropFile, "gnarlba.recipe", assets::kFieldWidth, assets::kFieldHeight,
             [&](Recipe& recipe) { return PaintMenuBackdrop(recipe, creatures, font); });
-    AddPlate("botun.bmp", "botun.recipe", kLargeButtonWidth, kLargeButtonHeight);
-    AddPlate("botun1.bmp", "botun1.recipe", kSmallButtonWidth, kSmallButtonHeight);
+    AddPlate(assets::kLargeButtonFile, "botun.recipe", kLargeButtonWidth, kLargeButtonHeight);
+    AddPlate(assets::kSmallButtonFile, "botun1.recipe", kSmallButtonWidth, kSmallButtonHeight);
     set_.embeddedSource = EmbeddedGameOverSource(
         Jpeg("Game Over", "game_over.recipe", kGameOverWidth, kGameOverHeight,
              [&](Recipe& recipe) { return PaintGameOver(recipe, font); }));
@@ -114,12 +116,12 @@ class SetMaker {
  private:
   SpriteSheet Sheet(const std::string& name) const { return ReadSpriteSheet(art_ / name); }
 
-  void AddBitmap(const std::string& name, const assets::Picture& picture) {
-    set_.files.push_back({name, assets::EncodeBmp(picture)});
+  void AddBitmap(std::string_view name, const assets::Picture& picture) {
+    set_.files.push_back({std::string(name), assets::EncodeBmp(picture)});
   }
 
   template <typename Paint>
-  std::vector<std::uint8_t> Jpeg(const std::string& name, const std::string& recipeName, int width,
+  std::vector<std::uint8_t> Jpeg(std::string_view name, const std::string& recipeName, int width,
                                  int height, Paint paint) {
     Recipe recipe = Recipe::Read(art_ / recipeName);
     const Canvas canvas = paint(recipe);
@@ -131,12 +133,12 @@ class SetMaker {
   }
 
   template <typename Paint>
-  void AddJpeg(const std::string& name, const std::string& recipeName, int width, int height,
+  void AddJpeg(std::string_view name, const std::string& recipeName, int width, int height,
                Paint paint) {
-    set_.files.push_back({name, Jpeg(name, recipeName, width, height, paint)});
+    set_.files.push_back({std::string(name), Jpeg(name, recipeName, width, height, paint)});
   }
 
-  void AddPlate(const std::string& name, const std::string& recipeName, int width, int height) {
+  void AddPlate(std::string_view name, const std::string& recipeName, int width, int height) {
     Recipe recipe = Recipe::Read(art_ / recipeName);
     const assets::Picture plate = PaintButtonPlate(recipe).ToPicture();
     const assets::Rgb outside = Rounded(recipe.ColourOf("outside"));
