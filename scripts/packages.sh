@@ -9,7 +9,7 @@ RUNTIME_PACKAGES=(
 
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils xclip tesseract-ocr
+  xvfb xdotool imagemagick x11-utils xclip tesseract-ocr libx11-dev
 )
 
 # Installs whichever of the named packages dpkg does not report as installed.

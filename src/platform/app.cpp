@@ -96,6 +96,10 @@ void App::BringToFront(Form& form) {
   if (form.Visible()) Invalidate();
 }
 
+void App::CloseTopmost() {
+  if (Form* top = TopmostVisible()) top->Close();
+}
+
 Form* App::TopmostVisible() const {
   for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
     if ((*it)->Visible()) return *it;

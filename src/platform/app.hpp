@@ -55,6 +55,10 @@ class App {
 
   // Ends the message loop; closing the main window calls it.
   void Terminate() { terminated_ = true; }
+  // The desktop asks to close the OS window (its close button, Alt+F4): the window the
+  // player sees on top closes through its own close path, as its Escape or Close button
+  // would; only on the menu, the main window, does that end the program.
+  void CloseTopmost();
   bool Terminated() const { return terminated_; }
 
   // Input, in OS-window pixels. A click goes to the topmost window under the pointer and

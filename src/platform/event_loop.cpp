@@ -35,7 +35,7 @@ bool EventLoop::WaitForEvent(SDL_Event& event) {
 
 void EventLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT:  // the system asks the program to end, not a window's close button
       if (app_.HasForms()) app_.MainForm().Close();
       break;
     case SDL_WINDOWEVENT:
@@ -73,6 +73,9 @@ void EventLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       app_.Invalidate();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      app_.CloseTopmost();
       break;
     default:
       break;

@@ -16,6 +16,14 @@ namespace platform {
 
 namespace {
 
+// A close request closes the window on top, not the program (see App::CloseTopmost); a
+// signal asking the program to end (SIGTERM, SIGINT, SIGHUP) ends it at once, also while
+// a message box waits for the player, instead of waiting in SDL's queue.
+void SetUpEnding() {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 struct SdlSession {
   SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
     if (video) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
@@ -52,6 +60,7 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+  SetUpEnding();
   OpenGlProbe probe;
   SdlSession sdl;
   if (!sdl.video) return NoDisplay(title, SDL_GetError());

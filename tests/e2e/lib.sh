@@ -1,10 +1,11 @@
 # Shared steps of the end-to-end scenarios: a private X server, the real game in a fresh
 # play folder, real input through XTEST, screenshots. Sourced by each scenario, which is
-# started by CTest as:  <scenario>.sh <game binary> <Pictures folder>
+# started by CTest as:  <scenario>.sh <game binary> <Pictures folder> <wm_close tool>
 set -euo pipefail
 
 GAME=${1:?game binary}
 PICTURES=${2:?Pictures folder}
+WM_CLOSE=${3:?wm_close tool}
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorezore-e2e.XXXXXX")
 PLAY="$WORK/play"
 SHOTS="${E2E_SHOTS:-$WORK/shots}"
@@ -80,6 +81,9 @@ find_game_window() {
 }
 
 game_running() { kill -0 "$GAME_PID" 2>/dev/null; }
+
+# The desktop's close request to the game's window, as its close button or Alt+F4 sends.
+close_request() { "$WM_CLOSE" "$WINDOW" || fail "could not send the close request"; }
 
 # Waits for the game to end by itself and fails unless it exits with status 0.
 expect_clean_exit() {
@@ -340,6 +344,17 @@ game_over_shown() { [[ "$(game_over_score)" == Score:* ]]; }
 # The name entry's field (inside its border) shows the text given.
 field_shows() {
   [[ "$(read_line "$(shot_quietly)" 106 82 117 17 60 "" dark)" == *"$1"* ]]
+}
+
+# A play folder's hsc.res of ten zero scores, each named "Nobody", with Windows line ends:
+# any finished game makes place 1.
+write_zero_table() {
+  {
+    printf '[Najbod]\r\n'
+    for place in $(seq 1 10); do printf '%s=0\r\n' "$place"; done
+    printf '[Najime]\r\n'
+    for place in $(seq 1 10); do printf '%s=Nobody\r\n' "$place"; done
+  } >"$PLAY/hsc.res"
 }
 
 # A value of the play folder's hsc.res as stored: stored_value <section> <key>.

@@ -74,4 +74,27 @@ TEST_F(EventLoopTest, TranslatesKeysTextAndFocus) {
   EXPECT_EQ(FormLog(), (std::vector<std::string>{"main.Key27", "main.Close"}));
 }
 
+TEST_F(EventLoopTest, TheWindowsCloseRequestClosesTheTopmostWindowAndOnTheMainOneEndsTheLoop) {
+  platform::App app;
+  platform_test::WideForm* main = platform_test::MakeWindow(app);
+  platform_test::SmallForm* story = platform_test::MakeWindow<platform_test::SmallForm>(app);
+  main->name = "main";
+  story->name = "story";
+  main->Show();
+  story->Show();
+  FormLog().clear();
+
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  platform::EventLoop loop(app);
+  loop.Handle(event);
+  EXPECT_FALSE(story->Visible());
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(app.Terminated());
+  loop.Handle(event);
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_EQ(FormLog(), (std::vector<std::string>{"story.Close", "main.Close"}));
+}
+
 }  // namespace

@@ -3,12 +3,7 @@
 # 0 unless the food happened to start under the player; either way it makes place 1.)
 source "$(dirname "$0")/../lib.sh"
 
-{
-  printf '[Najbod]\r\n'
-  for place in $(seq 1 10); do printf '%s=0\r\n' "$place"; done
-  printf '[Najime]\r\n'
-  for place in $(seq 1 10); do printf '%s=Nobody\r\n' "$place"; done
-} >"$PLAY/hsc.res"
+write_zero_table
 
 start_display
 start_game
