@@ -19,7 +19,6 @@
 
 namespace platform {
 
-class Control;
 class Form;
 class Timer;
 
@@ -132,7 +131,6 @@ class App {
   assets::SurfacePtr frame_;
   assets::SurfacePtr layer_;
   Form* pressedForm_ = nullptr;
-  Control* pressedControl_ = nullptr;
   Form* keyForm_ = nullptr;  // where the last key went, and so the text it types
   std::vector<Timer*> timers_;
   std::vector<Form*> zOrder_;

@@ -47,14 +47,9 @@ void EventLoop::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) app_.MouseUp(event.button.x, event.button.y);
       break;
-    case SDL_KEYDOWN: {
-      const SDL_Keysym& key = event.key.keysym;
-      app_.KeyDown({.Key = VirtualKey(key.sym),
-                    .Ctrl = (key.mod & KMOD_CTRL) != 0,
-                    .Shift = (key.mod & KMOD_SHIFT) != 0,
-                    .Repeat = event.key.repeat != 0});
+    case SDL_KEYDOWN:
+      app_.KeyDown(ToKeyEvent(event.key));
       break;
-    }
     case SDL_TEXTINPUT:
       app_.TextInput(event.text.text);
       break;

@@ -1,6 +1,7 @@
 #include "platform/form.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/app.hpp"
 #include "platform/control.hpp"
@@ -103,6 +104,19 @@ Control* Form::ControlAt(int x, int y) const {
   return nullptr;
 }
 
+void Form::MouseDown(SDL_Point at) {
+  pressedControl_ = ControlAt(at.x, at.y);
+  if (!pressedControl_) return;
+  if (pressedControl_->CanFocus()) SetActiveControl(pressedControl_);
+  pressedControl_->MouseDown({at.x - pressedControl_->Left(), at.y - pressedControl_->Top()});
+}
+
+void Form::MouseUp(SDL_Point at) {
+  Control* control = std::exchange(pressedControl_, nullptr);
+  if (!control) return;
+  control->MouseUp(visible_ && control->Visible() && Contains(control->Bounds(), at.x, at.y));
+}
+
 void Form::KeyDown(const KeyEvent& key) {
   app_.Dispatch([this, &key] { FormKeyDown(key.Key); });
   // A key handler that closed its window has used the key up.
@@ -133,6 +147,7 @@ void Form::AddControl(Control* control) {
 void Form::RemoveControl(Control* control) {
   std::erase(controls_, control);
   if (activeControl_ == control) activeControl_ = nullptr;
+  if (pressedControl_ == control) pressedControl_ = nullptr;
 }
 
 }  // namespace platform

@@ -61,6 +61,11 @@ class Form {
   // Used by the app.
   void Paint(SDL_Surface* target, SDL_Point origin);
   Control* ControlAt(int x, int y) const;
+  // The left button went down or up at a point of the window, in its client pixels: a
+  // press goes to the topmost control there that takes clicks (which takes the focus if it
+  // can), and a release over the pressed control is a click on it.
+  void MouseDown(SDL_Point at);
+  void MouseUp(SDL_Point at);
   void KeyDown(const KeyEvent& key);
   void TextInput(std::string_view text);
   void Finalize();
@@ -80,6 +85,7 @@ class Form {
   std::uint8_t alphaBlendValue_ = 255;
   bool visible_ = false;
   Control* activeControl_ = nullptr;
+  Control* pressedControl_ = nullptr;
   std::vector<Control*> controls_;
 };
 

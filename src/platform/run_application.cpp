@@ -74,21 +74,25 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
 
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
+  auto presenterMade = [&]() -> Presenter& {
+    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
+    return *presenter;
+  };
   App app;
   app.SetTitle(title);
-  app.SetMessageSink([&window](const std::string& caption, const std::string& text) {
+  app.SetMessageSink([&](const std::string& caption, const std::string& text) {
+    // SDL settles once how every window's surface is drawn: the game's choice comes first.
+    presenterMade();
     // A message from before the window first shows is centred on the screen instead.
     const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
-    ShowMessageBox(shown ? window.get() : nullptr, caption, text);
+    ShowMessageBox(app, shown ? window.get() : nullptr, caption, text,
+                   [&app] { app.PresentNow(); });
   });
   app.SetClipboardReader([] {
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return std::string(text ? text.get() : "");
   });
-  app.SetPresenter([&](SDL_Surface* frame) {
-    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
-    presenter->Present(frame);
-  });
+  app.SetPresenter([&](SDL_Surface* frame) { presenterMade().Present(frame); });
 
   try {
     createForms(app);

@@ -50,6 +50,9 @@ wait_for() {
   done
 }
 
+# The private X server's screen: "x y w h".
+SCREEN_AREA="0 0 1024 768"
+
 start_display() {
   local fifo="$WORK/displayfd"
   mkfifo "$fifo"
@@ -95,9 +98,10 @@ expect_clean_exit() {
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
 
-# The message box: a dialog window of its own titled "Vorezore" (the toolkit draws it in
-# a helper process, so it is found by its type, not by the game's process id). Sets BOX to
-# its id and BOX_AREA to "x y w h" in screen pixels.
+# The message box: a dialog window of its own titled "Vorezore" (the game's own, or where
+# the game finds no font, SDL's, drawn by a helper process: so it is found by its type,
+# not by the game's process id). Sets BOX to its id and BOX_AREA to "x y w h" in screen
+# pixels.
 BOX=""
 BOX_AREA=""
 find_message_box() {
@@ -117,12 +121,32 @@ find_message_box() {
 
 no_message_box() { ! find_message_box; }
 
-# The text of the message box in a screenshot, without its button row. Its thin bitmap
-# font reads less cleanly than the game's labels: compare it with reads_as.
+# The text of the message box in a screenshot, without its button row: the game's box
+# (dark text on the dialog face, the OK button in the bottom 49 pixels), or with "sdl",
+# SDL's (light text on dark, its button in the bottom 45). Its small font reads less
+# cleanly than the game's labels: compare it with reads_as.
 message_box_text() {
   local x y w h
   read -r x y w h <<<"$BOX_AREA"
-  read_screen_text "$1" "$x" "$y" "$w" $((h - 45)) light 40
+  if [ "${2:-}" = sdl ]; then
+    read_screen_text "$1" "$x" "$y" "$w" $((h - 45)) light 40
+  else
+    read_screen_text "$1" "$x" "$y" "$w" $((h - 49)) dark 60
+  fi
+}
+
+# Fails unless the message box lies wholly on the screen, centred over the area "x y w h"
+# (the game's window, or the screen), give or take two pixels.
+expect_box_centred_over() {
+  local x y w h bx by bw bh sx sy sw sh
+  read -r x y w h <<<"$1"
+  read -r bx by bw bh <<<"$BOX_AREA"
+  read -r sx sy sw sh <<<"$SCREEN_AREA"
+  local dx=$((2 * bx + bw - 2 * x - w)) dy=$((2 * by + bh - 2 * y - h))
+  ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) ||
+    fail "the box at $BOX_AREA is not centred over $1"
+  ((bx >= sx && by >= sy && bx + bw <= sx + sw && by + bh <= sy + sh)) ||
+    fail "the box at $BOX_AREA runs off the screen $SCREEN_AREA"
 }
 
 # The number of single-character edits that turn one text into the other.
@@ -167,6 +191,13 @@ window_size() {
 
 window_origin() {
   xdotool getwindowgeometry "$WINDOW" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}'
+}
+
+# The game's window on the screen: "x y w h".
+window_area() {
+  local size
+  size=$(window_size)
+  echo "$(window_origin) ${size/x/ }"
 }
 
 # Clicks at (x, y) in the game window's client coordinates.
@@ -344,6 +375,19 @@ game_over_shown() { [[ "$(game_over_score)" == Score:* ]]; }
 # The name entry's field (inside its border) shows the text given.
 field_shows() {
   [[ "$(read_line "$(shot_quietly)" 106 82 117 17 60 "" dark)" == *"$1"* ]]
+}
+
+# From the menu, a game on Easy left alone until the game over shows.
+play_until_game_over() {
+  start_playing Easy
+  wait_for 45 "the game over" game_over_shown
+}
+
+# From the game over, Escape to the name entry, which gets the keyboard.
+enter_name_entry() {
+  press Escape
+  wait_for 10 "the name entry" window_is 334x179
+  xdotool windowfocus --sync "$WINDOW"
 }
 
 # A play folder's hsc.res of ten zero scores, each named "Nobody", with Windows line ends:

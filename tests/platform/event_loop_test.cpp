@@ -13,14 +13,8 @@ namespace {
 using platform_test::FormLog;
 
 // The real message loop on SDL's video driver without a screen.
-class EventLoopTest : public ::testing::Test {
+class EventLoopTest : public platform_test::DummyVideoTest {
  protected:
-  static void SetUpTestSuite() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
-
   EventLoopTest() { FormLog().clear(); }
 };
 

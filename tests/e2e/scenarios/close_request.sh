@@ -23,8 +23,7 @@ wait_for 10 "the story to close" screen_shows "$BACKDROP" 160 82 100 40 50
 game_running || fail "closing the story ended the program"
 expect_captions "$(shot menu-after-story)" "${MENU_MAIN_CAPTIONS[@]}"
 
-start_playing Easy
-wait_for 45 "the game over" game_over_shown
+play_until_game_over
 close_request
 wait_for 10 "the name entry" window_is 334x179
 shot name-entry >/dev/null

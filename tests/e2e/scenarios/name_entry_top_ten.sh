@@ -7,15 +7,12 @@ write_zero_table
 
 start_display
 start_game
-start_playing Easy
-wait_for 45 "the game over" game_over_shown
+play_until_game_over
 score=$(game_over_score)
 [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
 points=${BASH_REMATCH[1]}
 
-press Escape
-wait_for 10 "the name entry" window_is 334x179
-xdotool windowfocus --sync "$WINDOW"
+enter_name_entry
 xdotool type --delay 40 "Vera Lynn"
 wait_for 10 "the typed name in the field" field_shows "Vera Lynn"
 shot name_entry >/dev/null
