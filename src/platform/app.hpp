@@ -79,8 +79,15 @@ class App {
   void ProcessTimers();
   std::optional<std::uint64_t> NextDeadline() const;
 
+  // The desktop's clipboard, as text.
   void SetClipboardReader(std::function<std::string()> reader) { clipboard_ = std::move(reader); }
   std::string ClipboardText() const { return clipboard_ ? clipboard_() : std::string(); }
+  void SetClipboardWriter(std::function<void(const std::string&)> writer) {
+    clipboardWriter_ = std::move(writer);
+  }
+  void SetClipboardText(const std::string& text) const {
+    if (clipboardWriter_) clipboardWriter_(text);
+  }
 
   // Windows from bottom to top.
   const std::vector<Form*>& ZOrder() const { return zOrder_; }
@@ -122,6 +129,7 @@ class App {
   SteadyClock steadyClock_;
   const Clock* clock_ = &steadyClock_;
   std::function<std::string()> clipboard_;
+  std::function<void(const std::string&)> clipboardWriter_;
   std::function<void(SDL_Surface*)> presenter_;
   FontCache fonts_;
   bool terminated_ = false;

@@ -55,6 +55,9 @@ class Control {
   virtual void KeyDown(const KeyEvent& /*key*/) {}
   virtual void TextInput(std::string_view /*text*/) {}
 
+  // The focus came to the control by the keyboard (Tab) or with its window's opening.
+  virtual void Entered() {}
+
   // The window was shown, or the program ends.
   virtual void Shown() {}
   virtual void Finalize() {}

@@ -44,7 +44,8 @@ void Form::Show() {
   if (visible_) return;
   visible_ = true;
   app_.Invalidate();
-  if (!activeControl_) SelectNext(false);
+  if (!activeControl_) SetActiveControl(NextFocus(false));
+  if (activeControl_) activeControl_->Entered();
   app_.Dispatch([this] { FormShow(); });
   // The controls learn of the showing after the show handler, as a drawing surface is
   // first set up only once the window's own preparations are done.
@@ -73,15 +74,22 @@ void Form::SetActiveControl(Control* control) {
 }
 
 void Form::SelectNext(bool backward) {
+  Control* next = NextFocus(backward);
+  if (!next) return;
+  SetActiveControl(next);
+  next->Entered();
+}
+
+Control* Form::NextFocus(bool backward) const {
   std::vector<Control*> order;
   for (Control* control : controls_) {
     if (control->CanFocus() && control->Visible()) order.push_back(control);
   }
-  if (order.empty()) return;
+  if (order.empty()) return nullptr;
   if (backward) std::reverse(order.begin(), order.end());
   auto current = std::find(order.begin(), order.end(), activeControl_);
   if (current == order.end() || ++current == order.end()) current = order.begin();
-  SetActiveControl(*current);
+  return *current;
 }
 
 void Form::Paint(SDL_Surface* target, SDL_Point origin) {

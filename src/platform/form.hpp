@@ -49,7 +49,8 @@ class Form {
   // The control with the keyboard focus: the first in the tab order until one is chosen.
   Control* ActiveControl() const { return activeControl_; }
   void SetActiveControl(Control* control);
-  // Moves the focus to the next (or previous) visible control that takes it.
+  // Moves the focus to the next (or previous) visible control that takes it, which learns
+  // that it was entered.
   void SelectNext(bool backward);
 
   // Handlers; each runs through the app's dispatch.
@@ -77,6 +78,8 @@ class Form {
   void RemoveControl(Control* control);
 
  private:
+  Control* NextFocus(bool backward) const;
+
   App& app_;
   int width_;
   int height_;

@@ -92,6 +92,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return std::string(text ? text.get() : "");
   });
+  app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   app.SetPresenter([&](SDL_Surface* frame) { presenterMade().Present(frame); });
 
   try {
