@@ -96,6 +96,10 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   app.SetPresenter([&](SDL_Surface* frame) { presenterMade().Present(frame); });
 
   try {
+    // Without its fonts the game still plays; the player is told what to install.
+    if (const std::string missing = MissingFontsMessage(app.Fonts()); !missing.empty()) {
+      app.ShowMessage(missing);
+    }
     createForms(app);
     EventLoop(app).Run();
     app.Finalize();

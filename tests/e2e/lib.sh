@@ -177,12 +177,16 @@ reads_as() {
   [ $((distance * 12)) -le ${#want} ]
 }
 
-# Presses the box's button with Return and waits until it is gone.
+# Presses the box's button with Return and waits until that box is gone. The next box
+# may be up at once, and SDL's may even have the same window id: a box is told from the
+# next by its id and its place.
 close_message_box() {
+  CLOSING_BOX="$BOX $BOX_AREA"
   xdotool windowfocus --sync "$BOX" 2>/dev/null || true
   xdotool key Return
-  wait_for 10 "the message box to close" no_message_box
+  wait_for 10 "the message box to close" box_closed
 }
+box_closed() { ! find_message_box || [ "$BOX $BOX_AREA" != "$CLOSING_BOX" ]; }
 
 # Width x height of the game's window, e.g. "688x453".
 window_size() {
@@ -375,6 +379,29 @@ game_over_shown() { [[ "$(game_over_score)" == Score:* ]]; }
 # The name entry's field (inside its border) shows the text given.
 field_shows() {
   [[ "$(read_line "$(shot_quietly)" 106 82 117 17 60 "" dark)" == *"$1"* ]]
+}
+
+# The game's window once the boxes at start are closed, given the keyboard, the menu on it.
+await_menu() {
+  wait_for 20 "the game's window" find_game_window
+  focus_game
+  wait_for 10 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
+}
+
+# New Game and Easy without the field's picture: a message box instead of a game.
+choose_refused_game() {
+  click_area "${MENU_MAIN_CAPTIONS[0]}"
+  wait_for 10 "the difficulty items" screen_covers "$BACKDROP" $MENU_DIFFICULTY_AREA 8000
+  click_area "${MENU_DIFFICULTY_CAPTIONS[0]}"
+  wait_for 20 "the message box of the refused game" find_message_box
+}
+
+# SIGTERM to the game: it must end at once, and its message box with it.
+terminate_game() {
+  kill -TERM "$GAME_PID"
+  wait_for 10 "the game to end on SIGTERM" eval '! game_running'
+  GAME_PID=""
+  wait_for 10 "the message box to go with the game" no_message_box
 }
 
 # From the menu, a game on Easy left alone until the game over shows.
