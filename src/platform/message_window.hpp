@@ -37,7 +37,6 @@ class MessageWindow {
   bool Done() const { return form_.Done(); }
 
   SDL_Window* Window() const { return window_; }
-  MessageForm& Form() { return form_; }
 
  private:
   bool OwnerShown() const;
