@@ -13,7 +13,7 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils xclip tesseract-ocr
+  xvfb xdotool imagemagick x11-utils xclip tesseract-ocr libx11-dev
   desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
 )
 

@@ -29,25 +29,16 @@ void App::ShowMessage(std::string_view message) {
 
 void App::MouseDown(int x, int y) {
   pressedForm_ = FormAt(x, y);
-  pressedControl_ = nullptr;
   if (!pressedForm_) return;
   const SDL_Point origin = FormOrigin(*pressedForm_);
-  Control* control = pressedForm_->ControlAt(x - origin.x, y - origin.y);
-  if (!control) return;
-  pressedControl_ = control;
-  if (control->CanFocus()) pressedForm_->SetActiveControl(control);
-  control->MouseDown();
+  pressedForm_->MouseDown({x - origin.x, y - origin.y});
 }
 
 void App::MouseUp(int x, int y) {
   Form* form = std::exchange(pressedForm_, nullptr);
-  Control* control = std::exchange(pressedControl_, nullptr);
-  if (!control) return;
+  if (!form) return;
   const SDL_Point origin = FormOrigin(*form);
-  const SDL_Point point{x - origin.x, y - origin.y};
-  const bool inside =
-      form->Visible() && control->Visible() && SDL_PointInRect(&point, &control->Bounds());
-  control->MouseUp(inside);
+  form->MouseUp({x - origin.x, y - origin.y});
 }
 
 void App::Click(int x, int y) {
@@ -94,6 +85,10 @@ void App::BringToFront(Form& form) {
   if (found == zOrder_.end() || found + 1 == zOrder_.end()) return;
   std::rotate(found, found + 1, zOrder_.end());
   if (form.Visible()) Invalidate();
+}
+
+void App::CloseTopmost() {
+  if (Form* top = TopmostVisible()) top->Close();
 }
 
 Form* App::TopmostVisible() const {

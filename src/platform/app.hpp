@@ -19,7 +19,6 @@
 
 namespace platform {
 
-class Control;
 class Form;
 class Timer;
 
@@ -55,6 +54,10 @@ class App {
 
   // Ends the message loop; closing the main window calls it.
   void Terminate() { terminated_ = true; }
+  // The desktop asks to close the OS window (its close button, Alt+F4): the window the
+  // player sees on top closes through its own close path, as its Escape or Close button
+  // would; only on the menu, the main window, does that end the program.
+  void CloseTopmost();
   bool Terminated() const { return terminated_; }
 
   // Input, in OS-window pixels. A click goes to the topmost window under the pointer and
@@ -76,8 +79,15 @@ class App {
   void ProcessTimers();
   std::optional<std::uint64_t> NextDeadline() const;
 
+  // The desktop's clipboard, as text.
   void SetClipboardReader(std::function<std::string()> reader) { clipboard_ = std::move(reader); }
   std::string ClipboardText() const { return clipboard_ ? clipboard_() : std::string(); }
+  void SetClipboardWriter(std::function<void(const std::string&)> writer) {
+    clipboardWriter_ = std::move(writer);
+  }
+  void SetClipboardText(const std::string& text) const {
+    if (clipboardWriter_) clipboardWriter_(text);
+  }
 
   // Windows from bottom to top.
   const std::vector<Form*>& ZOrder() const { return zOrder_; }
@@ -119,6 +129,7 @@ class App {
   SteadyClock steadyClock_;
   const Clock* clock_ = &steadyClock_;
   std::function<std::string()> clipboard_;
+  std::function<void(const std::string&)> clipboardWriter_;
   std::function<void(SDL_Surface*)> presenter_;
   FontCache fonts_;
   bool terminated_ = false;
@@ -128,7 +139,6 @@ class App {
   assets::SurfacePtr frame_;
   assets::SurfacePtr layer_;
   Form* pressedForm_ = nullptr;
-  Control* pressedControl_ = nullptr;
   Form* keyForm_ = nullptr;  // where the last key went, and so the text it types
   std::vector<Timer*> timers_;
   std::vector<Form*> zOrder_;

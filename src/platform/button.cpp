@@ -36,7 +36,7 @@ void Button::SetFont(const Font& font) {
   Invalidate();
 }
 
-void Button::MouseDown() {
+void Button::MouseDown(SDL_Point /*at*/) {
   pressed_ = true;
   Invalidate();
 }

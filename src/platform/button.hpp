@@ -22,7 +22,7 @@ class Button : public Control {
 
   bool CanFocus() const override { return true; }
   bool TakesClicks() const override { return true; }
-  void MouseDown() override;
+  void MouseDown(SDL_Point at) override;
   void MouseUp(bool inside) override;
   void KeyDown(const KeyEvent& key) override;
   void Paint(SDL_Surface* target, SDL_Point origin) override;

@@ -10,6 +10,7 @@ inline constexpr assets::Rgb kButtonHighlight{255, 255, 255};
 inline constexpr assets::Rgb kButtonShadow{128, 128, 128};
 inline constexpr assets::Rgb kDarkShadow{64, 64, 64};
 inline constexpr assets::Rgb kHighlight{10, 36, 106};
+inline constexpr assets::Rgb kHighlightText{255, 255, 255};
 inline constexpr assets::Rgb kWindowColor{255, 255, 255};
 inline constexpr assets::Rgb kBlack{0, 0, 0};
 inline constexpr assets::Rgb kWhite{255, 255, 255};

@@ -48,12 +48,15 @@ class Control {
   // clip rectangle is the window.
   virtual void Paint(SDL_Surface* target, SDL_Point origin) = 0;
 
-  // The mouse went down on the control; it goes up inside the control or not. A release
-  // inside is a click.
-  virtual void MouseDown() {}
+  // The mouse went down on the control, at `at` in the control's own pixels; it goes up
+  // inside the control or not. A release inside is a click.
+  virtual void MouseDown(SDL_Point /*at*/) {}
   virtual void MouseUp(bool inside);
   virtual void KeyDown(const KeyEvent& /*key*/) {}
   virtual void TextInput(std::string_view /*text*/) {}
+
+  // The focus came to the control by the keyboard (Tab) or with its window's opening.
+  virtual void Entered() {}
 
   // The window was shown, or the program ends.
   virtual void Shown() {}

@@ -8,9 +8,13 @@
 
 namespace platform {
 
-// A one-line text field: typed text goes in at the caret, Backspace and Delete remove a
-// character, Left, Right, Home and End move the caret, Ctrl+V pastes the clipboard's first
-// line. There is no length limit; the text stays until it is changed.
+// A one-line text field with the desktop's habits. Typed text goes in at the caret;
+// Backspace and Delete remove a character; Left, Right, Home and End move the caret, and
+// with Shift extend the selection; Ctrl+A selects everything; Ctrl+C copies the selection,
+// Ctrl+V pastes the clipboard's first line. Typing, Backspace, Delete and pasting replace
+// the selection. Entering the field by Tab or with its window's opening selects all of
+// it, and a click puts the caret at the character clicked. There is no length limit; the
+// text stays until it is changed.
 class Edit : public Control {
  public:
   Edit(Form& parent, SDL_Rect bounds);
@@ -24,20 +28,36 @@ class Edit : public Control {
 
   // Byte offset of the caret in the text, always at a character boundary.
   std::size_t CaretPosition() const { return caret_; }
+  // The selected text runs from the selection's anchor to the caret, either way round.
+  std::string_view SelectedText() const;
+  void SelectAll();
 
   bool CanFocus() const override { return true; }
   bool TakesClicks() const override { return true; }
+  void MouseDown(SDL_Point at) override;
   void KeyDown(const KeyEvent& key) override;
   void TextInput(std::string_view text) override;
+  void Entered() override { SelectAll(); }
   void Paint(SDL_Surface* target, SDL_Point origin) override;
 
  private:
-  void Insert(std::string_view text);
-  void MoveCaret(std::size_t caret);
+  std::size_t SelectionStart() const { return std::min(anchor_, caret_); }
+  std::size_t SelectionEnd() const { return std::max(anchor_, caret_); }
+  // Moves the caret; without `extend` the selection goes.
+  void MoveCaret(std::size_t caret, bool extend = false);
+  void MoveCaretBy(int key, bool extend);
+  // Replaces the selection (or inserts at the caret) and puts the caret after the text.
+  void Replace(std::string_view text);
+  void Remove(int key);
+  void Paste();
+  // Where the text is drawn, in the field's client pixels, and the caret nearest a point.
+  SDL_Rect TextArea() const;
+  std::size_t CaretAt(int x) const;
 
   std::string text_;
   std::size_t caret_ = 0;
-  int scroll_ = 0;  // pixels of text scrolled out at the left, to keep the caret in view
+  std::size_t anchor_ = 0;  // the other end of the selection; the caret itself when none
+  int scroll_ = 0;          // pixels of text scrolled out at the left, to keep the caret in view
   Font font_;
 };
 

@@ -35,7 +35,7 @@ bool EventLoop::WaitForEvent(SDL_Event& event) {
 
 void EventLoop::Handle(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
+    case SDL_QUIT:  // the system asks the program to end, not a window's close button
       if (app_.HasForms()) app_.MainForm().Close();
       break;
     case SDL_WINDOWEVENT:
@@ -47,14 +47,9 @@ void EventLoop::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) app_.MouseUp(event.button.x, event.button.y);
       break;
-    case SDL_KEYDOWN: {
-      const SDL_Keysym& key = event.key.keysym;
-      app_.KeyDown({.Key = VirtualKey(key.sym),
-                    .Ctrl = (key.mod & KMOD_CTRL) != 0,
-                    .Shift = (key.mod & KMOD_SHIFT) != 0,
-                    .Repeat = event.key.repeat != 0});
+    case SDL_KEYDOWN:
+      app_.KeyDown(ToKeyEvent(event.key));
       break;
-    }
     case SDL_TEXTINPUT:
       app_.TextInput(event.text.text);
       break;
@@ -83,6 +78,9 @@ void EventLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       app_.Invalidate();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      app_.CloseTopmost();
       break;
     default:
       break;

@@ -13,17 +13,21 @@ namespace {
 struct StandIn {
   std::string_view family;
   std::string_view standIn;
+  std::string_view package;  // the Debian package that installs the stand-in
 };
 
 // fontconfig by itself maps these to whatever sans face it likes best; these are the
 // free faces closest in shape and width.
 constexpr StandIn kStandIns[] = {
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Comic Sans MS", "Comic Neue"},
-    {"Bookman Old Style", "URW Bookman"},
+    {"MS Sans Serif", "Liberation Sans", "fonts-liberation2"},
+    {"Comic Sans MS", "Comic Neue", "fonts-comic-neue"},
+    {"Bookman Old Style", "URW Bookman", "fonts-urw-base35"},
 };
 
 constexpr std::string_view kLastResort = "DejaVu Sans";
+constexpr std::string_view kLastResortPackage = "fonts-dejavu-core";
+// Any size will do to see whether a face opens.
+constexpr int kProbeHeight = 11;
 constexpr int kScreenDpi = 96;
 constexpr int kPointsPerInch = 72;
 
@@ -85,6 +89,29 @@ std::string_view StandInFamily(std::string_view family) {
 std::optional<FontFile> FindFontFile(std::string_view family, bool bold) {
   if (auto file = MatchFamily(StandInFamily(family), bold)) return file;
   return MatchFamily(kLastResort, bold);
+}
+
+std::string MissingFontsMessage(FontCache& fonts) {
+  const bool allDrawn = std::all_of(std::begin(kStandIns), std::end(kStandIns), [&](auto& entry) {
+    return fonts.Get({.Name = std::string(entry.family), .Height = kProbeHeight}) != nullptr;
+  });
+  if (allDrawn) return "";
+  std::string packages;
+  auto name = [&packages](std::string_view package) {
+    packages += (packages.empty() ? "" : ", ") + std::string(package);
+  };
+  for (const StandIn& entry : kStandIns) {
+    if (!MatchFamily(entry.standIn, false)) name(entry.package);
+  }
+  if (!MatchFamily(kLastResort, false)) name(kLastResortPackage);
+  if (packages.empty()) {
+    // Installed, yet none opens: installing them again is what helps.
+    for (const StandIn& entry : kStandIns) name(entry.package);
+    name(kLastResortPackage);
+  }
+  return "No usable font was found, so the game cannot show its text.\n"
+         "Install the font packages: " +
+         packages;
 }
 
 FontCache::FontCache() : ready_(TTF_Init() == 0) {

@@ -39,6 +39,13 @@ struct FontFile {
 };
 std::optional<FontFile> FindFontFile(std::string_view family, bool bold);
 
+class FontCache;
+
+// What the player is told at start when some of the game's text has no face to be drawn
+// in (fontconfig finds neither the family's stand-in nor DejaVu Sans): which font packages
+// to install. Empty when every family can be drawn.
+std::string MissingFontsMessage(FontCache& fonts);
+
 // Opened faces, each opened once and kept until the cache goes. While a cache lives it
 // also keeps fontconfig's configuration loaded.
 class FontCache {

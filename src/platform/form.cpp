@@ -1,6 +1,7 @@
 #include "platform/form.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/app.hpp"
 #include "platform/control.hpp"
@@ -43,7 +44,8 @@ void Form::Show() {
   if (visible_) return;
   visible_ = true;
   app_.Invalidate();
-  if (!activeControl_) SelectNext(false);
+  if (!activeControl_) SetActiveControl(NextFocus(false));
+  if (activeControl_) activeControl_->Entered();
   app_.Dispatch([this] { FormShow(); });
   // The controls learn of the showing after the show handler, as a drawing surface is
   // first set up only once the window's own preparations are done.
@@ -72,15 +74,22 @@ void Form::SetActiveControl(Control* control) {
 }
 
 void Form::SelectNext(bool backward) {
+  Control* next = NextFocus(backward);
+  if (!next) return;
+  SetActiveControl(next);
+  next->Entered();
+}
+
+Control* Form::NextFocus(bool backward) const {
   std::vector<Control*> order;
   for (Control* control : controls_) {
     if (control->CanFocus() && control->Visible()) order.push_back(control);
   }
-  if (order.empty()) return;
+  if (order.empty()) return nullptr;
   if (backward) std::reverse(order.begin(), order.end());
   auto current = std::find(order.begin(), order.end(), activeControl_);
   if (current == order.end() || ++current == order.end()) current = order.begin();
-  SetActiveControl(*current);
+  return *current;
 }
 
 void Form::Paint(SDL_Surface* target, SDL_Point origin) {
@@ -101,6 +110,19 @@ Control* Form::ControlAt(int x, int y) const {
     }
   }
   return nullptr;
+}
+
+void Form::MouseDown(SDL_Point at) {
+  pressedControl_ = ControlAt(at.x, at.y);
+  if (!pressedControl_) return;
+  if (pressedControl_->CanFocus()) SetActiveControl(pressedControl_);
+  pressedControl_->MouseDown({at.x - pressedControl_->Left(), at.y - pressedControl_->Top()});
+}
+
+void Form::MouseUp(SDL_Point at) {
+  Control* control = std::exchange(pressedControl_, nullptr);
+  if (!control) return;
+  control->MouseUp(visible_ && control->Visible() && Contains(control->Bounds(), at.x, at.y));
 }
 
 void Form::KeyDown(const KeyEvent& key) {
@@ -133,6 +155,7 @@ void Form::AddControl(Control* control) {
 void Form::RemoveControl(Control* control) {
   std::erase(controls_, control);
   if (activeControl_ == control) activeControl_ = nullptr;
+  if (pressedControl_ == control) pressedControl_ = nullptr;
 }
 
 }  // namespace platform

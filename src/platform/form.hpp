@@ -49,7 +49,8 @@ class Form {
   // The control with the keyboard focus: the first in the tab order until one is chosen.
   Control* ActiveControl() const { return activeControl_; }
   void SetActiveControl(Control* control);
-  // Moves the focus to the next (or previous) visible control that takes it.
+  // Moves the focus to the next (or previous) visible control that takes it, which learns
+  // that it was entered.
   void SelectNext(bool backward);
 
   // Handlers; each runs through the app's dispatch.
@@ -61,6 +62,11 @@ class Form {
   // Used by the app.
   void Paint(SDL_Surface* target, SDL_Point origin);
   Control* ControlAt(int x, int y) const;
+  // The left button went down or up at a point of the window, in its client pixels: a
+  // press goes to the topmost control there that takes clicks (which takes the focus if it
+  // can), and a release over the pressed control is a click on it.
+  void MouseDown(SDL_Point at);
+  void MouseUp(SDL_Point at);
   void KeyDown(const KeyEvent& key);
   void TextInput(std::string_view text);
   void Finalize();
@@ -72,6 +78,8 @@ class Form {
   void RemoveControl(Control* control);
 
  private:
+  Control* NextFocus(bool backward) const;
+
   App& app_;
   int width_;
   int height_;
@@ -80,6 +88,7 @@ class Form {
   std::uint8_t alphaBlendValue_ = 255;
   bool visible_ = false;
   Control* activeControl_ = nullptr;
+  Control* pressedControl_ = nullptr;
   std::vector<Control*> controls_;
 };
 

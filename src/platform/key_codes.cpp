@@ -31,4 +31,11 @@ int VirtualKey(SDL_Keycode key) {
   return 0;
 }
 
+KeyEvent ToKeyEvent(const SDL_KeyboardEvent& event) {
+  return {.Key = VirtualKey(event.keysym.sym),
+          .Ctrl = (event.keysym.mod & KMOD_CTRL) != 0,
+          .Shift = (event.keysym.mod & KMOD_SHIFT) != 0,
+          .Repeat = event.repeat != 0};
+}
+
 }  // namespace platform

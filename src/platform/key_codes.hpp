@@ -1,5 +1,6 @@
 #pragma once
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_keycode.h>
 
 #include "common/key_codes.hpp"
@@ -19,5 +20,8 @@ struct KeyEvent {
   bool Shift = false;
   bool Repeat = false;  // an auto-repeat of a key held down
 };
+
+// An SDL key-down as the windows receive it.
+KeyEvent ToKeyEvent(const SDL_KeyboardEvent& event);
 
 }  // namespace platform

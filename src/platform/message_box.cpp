@@ -1,12 +1,48 @@
 #include "platform/message_box.hpp"
 
 #include <SDL2/SDL_messagebox.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <mutex>
 
+#include "platform/app.hpp"
+#include "platform/message_window.hpp"
 #include "platform/text.hpp"
 
 namespace platform {
+
+namespace {
+
+// SDL shows its own box from a child process that it forks and waits for. A signal that
+// ends this program must not leave that box behind, so a child forked while SDL's box is
+// being shown is killed when its parent goes.
+std::atomic<pid_t> systemBoxParent{0};
+
+void DieWithSystemBoxParent() {
+  const pid_t parent = systemBoxParent.load();
+  if (parent == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(1);  // the parent went before the line above
+}
+
+void ShowSystemBox(const std::string& caption, const std::string& text) {
+  static std::once_flag registered;
+  std::call_once(registered, [] { pthread_atfork(nullptr, nullptr, DieWithSystemBoxParent); });
+  systemBoxParent = getpid();
+  // Without an owner SDL keeps the box on the screen; with one it would place it off by
+  // the owner's own position.
+  const int shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SanitizeUtf8(caption).c_str(),
+                                             SanitizeUtf8(text).c_str(), nullptr);
+  systemBoxParent = 0;
+  if (shown != 0) PrintMessage(caption, text);
+}
+
+}  // namespace
 
 std::string MessageText(std::string_view message) {
   std::string text(message);
@@ -18,12 +54,14 @@ void PrintMessage(const std::string& caption, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
 }
 
-void ShowMessageBox(SDL_Window* window, const std::string& caption, const std::string& text) {
-  const std::string shown = SanitizeUtf8(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SanitizeUtf8(caption).c_str(), shown.c_str(),
-                               window) != 0) {
-    PrintMessage(caption, text);
+void ShowMessageBox(App& app, SDL_Window* owner, const std::string& caption,
+                    const std::string& text, const std::function<void()>& repaintOwner) {
+  if (app.Terminated()) return PrintMessage(caption, text);
+  if (app.Fonts().Get(MessageFont())) {
+    MessageWindow box(app, owner, SanitizeUtf8(caption), text, repaintOwner);
+    if (box.Opened()) return box.Run();
   }
+  ShowSystemBox(caption, text);
 }
 
 }  // namespace platform

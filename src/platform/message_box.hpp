@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace platform {
 
+class App;
+
 // The text the player is shown for an error message: a period is added when the last
 // character's code is greater than that of ".", so "Cannot open file x.jpg" ends in a
 // period but texts ending in ".", "!" or ")" are left alone.
@@ -19,8 +21,11 @@ using MessageSink = std::function<void(const std::string& caption, const std::st
 // Prints "caption: text" on standard error.
 void PrintMessage(const std::string& caption, const std::string& text);
 
-// A modal error box over the window (which may be null); where no box can be shown, the
-// message goes to standard error instead.
-void ShowMessageBox(SDL_Window* window, const std::string& caption, const std::string& text);
+// A modal error box over the owner, the game's OS window (null before it is shown), until
+// the player closes it: the game's own (see MessageWindow), or where that cannot show its
+// text for want of a font, SDL's box on the screen; where no box can be shown at all, and
+// once the program is ending, the message goes to standard error instead.
+void ShowMessageBox(App& app, SDL_Window* owner, const std::string& caption,
+                    const std::string& text, const std::function<void()>& repaintOwner);
 
 }  // namespace platform

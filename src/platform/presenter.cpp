@@ -137,10 +137,14 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
 }
 
 void Presenter::PresentSoftware(SDL_Surface* frame) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  PresentOnWindowSurface(window_, frame);
+}
+
+void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (!surface) return;
   SDL_BlitSurface(frame, nullptr, surface, nullptr);
-  SDL_UpdateWindowSurface(window_);
+  SDL_UpdateWindowSurface(window);
 }
 
 }  // namespace platform

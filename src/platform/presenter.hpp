@@ -27,6 +27,10 @@ class OpenGlProbe {
 // The probe itself, in this process.
 bool OnlySoftwareOpenGl();
 
+// Copies the frame to the window's own surface and shows it: SDL's plain framebuffer, or
+// whatever SDL made it from.
+void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame);
+
 // Shows composed frames in the OS window, resizing and centring it to each frame's size.
 // With a real GPU through an accelerated renderer with vsync and one streaming texture;
 // otherwise, or when no such renderer can be made, through SDL's software framebuffer.

@@ -17,6 +17,14 @@ namespace platform {
 
 namespace {
 
+// A close request closes the window on top, not the program (see App::CloseTopmost); a
+// signal asking the program to end (SIGTERM, SIGINT, SIGHUP) ends it at once, also while
+// a message box waits for the player, instead of waiting in SDL's queue.
+void SetUpEnding() {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 struct SdlSession {
   SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
     if (video) StartGamepads();
@@ -53,6 +61,7 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+  SetUpEnding();
   OpenGlProbe probe;
   SdlSession sdl;
   if (!sdl.video) return NoDisplay(title, SDL_GetError());
@@ -66,23 +75,32 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
 
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
+  auto presenterMade = [&]() -> Presenter& {
+    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
+    return *presenter;
+  };
   App app;
   app.SetTitle(title);
-  app.SetMessageSink([&window](const std::string& caption, const std::string& text) {
+  app.SetMessageSink([&](const std::string& caption, const std::string& text) {
+    // SDL settles once how every window's surface is drawn: the game's choice comes first.
+    presenterMade();
     // A message from before the window first shows is centred on the screen instead.
     const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
-    ShowMessageBox(shown ? window.get() : nullptr, caption, text);
+    ShowMessageBox(app, shown ? window.get() : nullptr, caption, text,
+                   [&app] { app.PresentNow(); });
   });
   app.SetClipboardReader([] {
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return std::string(text ? text.get() : "");
   });
-  app.SetPresenter([&](SDL_Surface* frame) {
-    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
-    presenter->Present(frame);
-  });
+  app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+  app.SetPresenter([&](SDL_Surface* frame) { presenterMade().Present(frame); });
 
   try {
+    // Without its fonts the game still plays; the player is told what to install.
+    if (const std::string missing = MissingFontsMessage(app.Fonts()); !missing.empty()) {
+      app.ShowMessage(missing);
+    }
     createForms(app);
     EventLoop(app).Run();
     app.Finalize();

@@ -110,6 +110,27 @@ std::vector<std::string> BreakLines(std::string_view text, bool wordWrap, int wi
   return lines;
 }
 
+std::vector<std::string> FitLines(std::string_view text, int width, const MeasureText& measure) {
+  std::vector<std::string> fitted;
+  for (const std::string& line : BreakLines(text, true, width, measure)) {
+    std::string_view rest = line;
+    while (measure(rest) > width) {
+      // The longest start of the rest that fits, and at least one character.
+      std::size_t end = NextCharLength(rest, 0);
+      while (end < rest.size()) {
+        const std::size_t next = end + NextCharLength(rest, end);
+        if (measure(rest.substr(0, next)) > width) break;
+        end = next;
+      }
+      fitted.emplace_back(rest.substr(0, end));
+      rest.remove_prefix(end);
+      if (rest.empty()) break;
+    }
+    if (!rest.empty() || line.empty()) fitted.emplace_back(rest);
+  }
+  return fitted;
+}
+
 int TextWidth(TTF_Font* font, std::string_view text) {
   if (!font || text.empty()) return 0;
   int width = 0;

@@ -26,6 +26,10 @@ using MeasureText = std::function<int(std::string_view)>;
 std::vector<std::string> BreakLines(std::string_view text, bool wordWrap, int width,
                                     const MeasureText& measure);
 
+// Lines no wider than the width: broken as by word wrapping, and a word that is wider than
+// the width by itself (a long path) broken between its characters.
+std::vector<std::string> FitLines(std::string_view text, int width, const MeasureText& measure);
+
 // Width in pixels of one line of text in the font; 0 without a font.
 int TextWidth(TTF_Font* font, std::string_view text);
 

@@ -1,6 +1,6 @@
 # Shared steps of the end-to-end scenarios: a private X server, the real game in a fresh
 # play folder, real input through XTEST, screenshots. Sourced by each scenario, which is
-# started by CTest as:  <scenario>.sh <game binary> <Pictures folder>
+# started by CTest as:  <scenario>.sh <game binary> <Pictures folder> <wm_close tool>
 set -euo pipefail
 # The tools below (sed, awk, tesseract, ImageMagick) read and print text by the locale: the
 # same for every caller, UTF-8 (Debian always has C.UTF-8) with plain decimal points.
@@ -8,6 +8,7 @@ export LC_ALL=C.UTF-8
 
 GAME=${1:?game binary}
 PICTURES=${2:?Pictures folder}
+WM_CLOSE=${3:-}  # the close-request tool, for the scenarios that use it
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorezore-e2e.XXXXXX")
 PLAY="$WORK/play"
 SHOTS="${E2E_SHOTS:-$WORK/shots}"
@@ -78,6 +79,9 @@ wait_for() {
   poll_until "$seconds" "$@" || fail "timed out waiting for $what"
 }
 
+# The private X server's screen: "x y w h".
+SCREEN_AREA="0 0 1024 768"
+
 start_display() {
   local fifo="$WORK/displayfd"
   mkfifo "$fifo"
@@ -119,6 +123,12 @@ stop_game() {
   WINDOW=""
 }
 
+# The desktop's close request to the game's window, as its close button or Alt+F4 sends.
+close_request() {
+  [ -n "$WM_CLOSE" ] || fail "no close-request tool given"
+  "$WM_CLOSE" "$WINDOW" || fail "could not send the close request"
+}
+
 # Waits for the game to end by itself and fails unless it exits with status 0.
 expect_clean_exit() {
   local seconds=$1
@@ -129,9 +139,10 @@ expect_clean_exit() {
   [ "$status" -eq 0 ] || fail "the game ended with status $status"
 }
 
-# The message box: a dialog window of its own titled "Vorezore" (the toolkit draws it in
-# a helper process, so it is found by its type, not by the game's process id). Sets BOX to
-# its id and BOX_AREA to "x y w h" in screen pixels.
+# The message box: a dialog window of its own titled "Vorezore" (the game's own, or where
+# the game finds no font, SDL's, drawn by a helper process: so it is found by its type,
+# not by the game's process id). Sets BOX to its id and BOX_AREA to "x y w h" in screen
+# pixels.
 BOX=""
 BOX_AREA=""
 find_message_box() {
@@ -151,12 +162,32 @@ find_message_box() {
 
 no_message_box() { ! find_message_box; }
 
-# The text of the message box in a screenshot, without its button row. Its thin bitmap
-# font reads less cleanly than the game's labels: compare it with reads_as.
+# The text of the message box in a screenshot, without its button row: the game's box
+# (dark text on the dialog face, the OK button in the bottom 49 pixels), or with "sdl",
+# SDL's (light text on dark, its button in the bottom 45). Its small font reads less
+# cleanly than the game's labels: compare it with reads_as.
 message_box_text() {
   local x y w h
   read -r x y w h <<<"$BOX_AREA"
-  read_screen_text "$1" "$x" "$y" "$w" $((h - 45)) light 40
+  if [ "${2:-}" = sdl ]; then
+    read_screen_text "$1" "$x" "$y" "$w" $((h - 45)) light 40
+  else
+    read_screen_text "$1" "$x" "$y" "$w" $((h - 49)) dark 60
+  fi
+}
+
+# Fails unless the message box lies wholly on the screen, centred over the area "x y w h"
+# (the game's window, or the screen), give or take two pixels.
+expect_box_centred_over() {
+  local x y w h bx by bw bh sx sy sw sh
+  read -r x y w h <<<"$1"
+  read -r bx by bw bh <<<"$BOX_AREA"
+  read -r sx sy sw sh <<<"$SCREEN_AREA"
+  local dx=$((2 * bx + bw - 2 * x - w)) dy=$((2 * by + bh - 2 * y - h))
+  ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) ||
+    fail "the box at $BOX_AREA is not centred over $1"
+  ((bx >= sx && by >= sy && bx + bw <= sx + sw && by + bh <= sy + sh)) ||
+    fail "the box at $BOX_AREA runs off the screen $SCREEN_AREA"
 }
 
 # The number of single-character edits that turn one text into the other.
@@ -187,12 +218,16 @@ reads_as() {
   [ $((distance * 12)) -le ${#want} ]
 }
 
-# Presses the box's button with Return and waits until it is gone.
+# Presses the box's button with Return and waits until that box is gone. The next box
+# may be up at once, and SDL's may even have the same window id: a box is told from the
+# next by its id and its place.
 close_message_box() {
+  CLOSING_BOX="$BOX $BOX_AREA"
   xdotool windowfocus --sync "$BOX" 2>/dev/null || true
   xdotool key Return
-  wait_for 10 "the message box to close" no_message_box
+  wait_for 10 "the message box to close" box_closed
 }
+box_closed() { ! find_message_box || [ "$BOX $BOX_AREA" != "$CLOSING_BOX" ]; }
 
 # Width x height of the game's window, e.g. "688x453".
 window_size() {
@@ -201,6 +236,13 @@ window_size() {
 
 window_origin() {
   xdotool getwindowgeometry "$WINDOW" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}'
+}
+
+# The game's window on the screen: "x y w h".
+window_area() {
+  local size
+  size=$(window_size)
+  echo "$(window_origin) ${size/x/ }"
 }
 
 # Clicks at (x, y) in the game window's client coordinates.
@@ -445,6 +487,42 @@ field_shows() {
   [[ "$(read_line "$(shot_quietly)" 106 82 117 17 60 "" dark)" == *"$1"* ]]
 }
 
+# The game's window once the boxes at start are closed, given the keyboard, the menu on it.
+await_menu() {
+  wait_for 20 "the game's window" find_game_window
+  focus_game
+  wait_for 10 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
+}
+
+# New Game and Easy without the field's picture: a message box instead of a game.
+choose_refused_game() {
+  click_area "${MENU_MAIN_CAPTIONS[0]}"
+  wait_for 10 "the difficulty items" screen_covers "$BACKDROP" $MENU_DIFFICULTY_AREA 8000
+  click_area "${MENU_DIFFICULTY_CAPTIONS[0]}"
+  wait_for 20 "the message box of the refused game" find_message_box
+}
+
+# SIGTERM to the game: it must end at once, and its message box with it.
+terminate_game() {
+  kill -TERM "$GAME_PID"
+  wait_for 10 "the game to end on SIGTERM" eval '! game_running'
+  GAME_PID=""
+  wait_for 10 "the message box to go with the game" no_message_box
+}
+
+# From the menu, a game on Easy left alone until the game over shows.
+play_until_game_over() {
+  start_playing Easy
+  wait_for 45 "the game over" game_over_shown
+}
+
+# From the game over, Escape to the name entry, which gets the keyboard.
+enter_name_entry() {
+  press Escape
+  wait_for 10 "the name entry" window_is 334x179
+  xdotool windowfocus --sync "$WINDOW"
+}
+
 # A value of the play folder's hsc.res as stored: stored_value <section> <key>.
 stored_value() {
   awk -v section="[$1]" -v key="$2" '
@@ -489,9 +567,7 @@ enter_name_after_game_over() {
   score=$(game_over_score)
   [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
   POINTS=${BASH_REMATCH[1]}
-  press Escape
-  wait_for 10 "the name entry" window_is 334x179
-  xdotool windowfocus --sync "$WINDOW"
+  enter_name_entry
   xdotool type --delay 40 "$name"
   wait_for 10 "the typed name in the field" field_shows "$name"
 }

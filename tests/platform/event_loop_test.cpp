@@ -13,14 +13,8 @@ namespace {
 using platform_test::FormLog;
 
 // The real message loop on SDL's video driver without a screen.
-class EventLoopTest : public ::testing::Test {
+class EventLoopTest : public platform_test::DummyVideoTest {
  protected:
-  static void SetUpTestSuite() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  }
-  static void TearDownTestSuite() { SDL_Quit(); }
-
   EventLoopTest() { FormLog().clear(); }
 };
 
@@ -72,6 +66,29 @@ TEST_F(EventLoopTest, TranslatesKeysTextAndFocus) {
   loop.Handle(event);
   EXPECT_TRUE(app.Terminated());
   EXPECT_EQ(FormLog(), (std::vector<std::string>{"main.Key27", "main.Close"}));
+}
+
+TEST_F(EventLoopTest, TheWindowsCloseRequestClosesTheTopmostWindowAndOnTheMainOneEndsTheLoop) {
+  platform::App app;
+  platform_test::WideForm* main = platform_test::MakeWindow(app);
+  platform_test::SmallForm* story = platform_test::MakeWindow<platform_test::SmallForm>(app);
+  main->name = "main";
+  story->name = "story";
+  main->Show();
+  story->Show();
+  FormLog().clear();
+
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_CLOSE;
+  platform::EventLoop loop(app);
+  loop.Handle(event);
+  EXPECT_FALSE(story->Visible());
+  EXPECT_TRUE(main->Visible());
+  EXPECT_FALSE(app.Terminated());
+  loop.Handle(event);
+  EXPECT_TRUE(app.Terminated());
+  EXPECT_EQ(FormLog(), (std::vector<std::string>{"story.Close", "main.Close"}));
 }
 
 }  // namespace

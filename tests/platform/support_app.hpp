@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +35,16 @@ struct TestApp {
   std::vector<std::string> captions;
   std::vector<std::string> messages;
   platform::App app;  // last, so it goes before what its sink refers to
+};
+
+// Tests of what needs SDL's video: its driver without a screen, for the whole suite.
+class DummyVideoTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
 };
 
 // What the logging windows did, in order; each test starts it afresh.

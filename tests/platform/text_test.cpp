@@ -55,6 +55,17 @@ TEST(BreakLines, LineBreaksAlwaysBreakAndWithoutWrappingNothingElseDoes) {
   EXPECT_EQ(BreakLines("", true, 3, CharsWide), (std::vector<std::string>{""}));
 }
 
+TEST(FitLines, WrapsBetweenWordsAndBreaksAWordTooWideForALineBetweenItsCharacters) {
+  EXPECT_EQ(platform::FitLines("Unable to write to /home/ann/hsc.res", 10, CharsWide),
+            (std::vector<std::string>{"Unable to", "write to", "/home/ann/", "hsc.res"}));
+  // A character is never cut, and a line holds at least one even where none fits.
+  EXPECT_EQ(platform::FitLines("\xC5\x81\xC3\xB3"
+                               "d\xC5\xBA",
+                               4, CharsWide),
+            (std::vector<std::string>{"\xC5\x81\xC3\xB3", "d\xC5\xBA"}));
+  EXPECT_EQ(platform::FitLines("ab", 0, CharsWide), (std::vector<std::string>{"a", "b"}));
+}
+
 TEST(Fonts, TheGamesFamiliesMapToTheirStandIns) {
   EXPECT_EQ(platform::StandInFamily("MS Sans Serif"), "Liberation Sans");
   EXPECT_EQ(platform::StandInFamily("comic sans ms"), "Comic Neue");

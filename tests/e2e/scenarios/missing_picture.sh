@@ -12,9 +12,7 @@ text=$(message_box_text "$(shot message-at-start)")
   fail "the message reads \"$text\""
 close_message_box
 
-wait_for 20 "the game's window" find_game_window
-focus_game
-wait_for 10 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
+await_menu
 expect_captions "$(shot menu)" "${MENU_MAIN_CAPTIONS[@]}"
 
 # The story window opens over the menu and a click on the backdrop closes it.
@@ -23,10 +21,7 @@ wait_for 10 "the story" screen_covers "$BACKDROP" 160 82 368 289 20000
 click_at 600 40
 wait_for 10 "the story to close" screen_shows "$BACKDROP" 160 82 100 40 50
 
-click_area "${MENU_MAIN_CAPTIONS[0]}"
-wait_for 10 "the difficulty items" screen_covers "$BACKDROP" $MENU_DIFFICULTY_AREA 8000
-click_area "${MENU_DIFFICULTY_CAPTIONS[0]}"
-wait_for 20 "the message box of the refused game" find_message_box
+choose_refused_game
 text=$(message_box_text "$(shot message-at-easy)")
 reads_as "$text" "The game cannot start without its picture $PLAY/Pictures/bkgr.jpg." ||
   fail "the message reads \"$text\""

@@ -20,11 +20,6 @@ enter_name_after_game_over "Vera Lynn"
 
 click_at 165 148  # OK
 wait_for 10 "the message box" find_message_box
-# Moved to the screen's left edge first: a box over the name entry can run off the right
-# edge, and the path is long.
-read -r _ box_y _ _ <<<"$BOX_AREA"
-xdotool windowmove --sync "$BOX" 0 "$box_y"
-wait_for 10 "the message box at the left edge" eval 'find_message_box && [[ "$BOX_AREA" == "0 "* ]]'
 text=$(message_box_text "$(shot message-box)")
 reads_as "$text" "Unable to write to $PLAY/hsc.res." || fail "the message box says '$text'"
 close_message_box

@@ -94,6 +94,21 @@ TEST_F(NameEntryTest, NextQualifyingGameOffersTheLastNameWithTheFocusOnOk) {
   EXPECT_EQ(Form6->Edit1.Text(), "Zed");
 }
 
+TEST_F(NameEntryTest, ASecondPlayerWhoTabsIntoTheFieldReplacesTheLastName) {
+  ReachNameEntry(1000);
+  Type("Ann");
+  Click(Form6->Button1);
+
+  ReachNameEntry(1000);
+  Press(platform::kVkTab);
+  Type("Bob");
+  Press(platform::kVkTab);
+  Press(platform::kVkReturn);
+
+  EXPECT_EQ(Stored().Names[0], "Bob");
+  EXPECT_EQ(Stored().Names[1], "Ann");
+}
+
 TEST_F(NameEntryTest, FailedSaveKeepsTheWindowOpenAndOkTriesAgain) {
   // A folder where the file should be: it reads as no file and cannot be replaced.
   std::filesystem::create_directory(TableFile());
