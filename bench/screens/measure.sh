@@ -15,6 +15,7 @@
 # Usage: bench/screens/measure.sh [build folder, default build/dev]
 # Needs Xvfb, xdotool, xev, ImageMagick, and tesseract for the frame rate.
 set -euo pipefail
+source "$(dirname "$0")/../../tests/support/xvfb.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build/dev}" && pwd)
 game="$build/src/screens/vorezore"
@@ -54,12 +55,9 @@ now_ms() {  # without starting a process, so as not to add to what is measured
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 percent() { awk -v t="$1" -v s="$2" -v hz="$kClockTicks" 'BEGIN {printf "%.2f", 100 * t / hz / s}'; }
 
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>/dev/null &
-xvfb=$!
+start_xvfb "$work" || die "Xvfb did not start"
+xvfb=$XVFB_PID
 pids+=("$xvfb")
-read -r -t 20 display <"$work/displayfd" || die "Xvfb did not start"
-export DISPLAY=":$display"
 
 mkdir -p "$work/play"
 cp -r "$build/Pictures" "$work/play/"

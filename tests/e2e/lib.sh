@@ -2,6 +2,7 @@
 # play folder, real input through XTEST, screenshots. Sourced by each scenario, which is
 # started by CTest as:  <scenario>.sh <game binary> <Pictures folder> <wm_close tool>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 # The tools below (sed, awk, tesseract, ImageMagick) read and print text by the locale: the
 # same for every caller, UTF-8 (Debian always has C.UTF-8) with plain decimal points.
 export LC_ALL=C.UTF-8
@@ -9,7 +10,10 @@ export LC_ALL=C.UTF-8
 GAME=${1:?game binary}
 PICTURES=${2:?Pictures folder}
 WM_CLOSE=${3:-}  # the close-request tool, for the scenarios that use it
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorezore-e2e.XXXXXX")
+# Digits only after the prefix: messages that name a file in it are read back by OCR, which
+# mistakes letters far more often.
+WORK="${TMPDIR:-/tmp}/vorezore-e2e-$$-$SRANDOM"
+mkdir -m 0700 "$WORK"
 PLAY="$WORK/play"
 SHOTS="${E2E_SHOTS:-$WORK/shots}"
 mkdir -p "$PLAY" "$SHOTS"
@@ -79,18 +83,12 @@ wait_for() {
   poll_until "$seconds" "$@" || fail "timed out waiting for $what"
 }
 
-# The private X server's screen: "x y w h".
-SCREEN_AREA="0 0 1024 768"
+# The private X server's screen: its size, and its area as "x y w h".
+SCREEN_SIZE=${SCREEN_SIZE:-1024x768}
+SCREEN_AREA="0 0 ${SCREEN_SIZE/x/ }"
 
 start_display() {
-  local fifo="$WORK/displayfd"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$WORK/xvfb.log" &
-  XVFB_PID=$!
-  local number
-  read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
-  rm -f "$fifo"  # a scenario may start another
-  export DISPLAY=":$number"
+  start_xvfb "$WORK" "$SCREEN_SIZE" "$WORK/xvfb.log" || fail "Xvfb did not start"
 }
 
 # Starts the game in the play folder without waiting for anything.
