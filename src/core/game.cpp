@@ -73,6 +73,9 @@ void Game::CreateActors() {
   }
 }
 
+// Kept on purpose: a new game resets only what is set here (the energy bar too, so a cure
+// never refills it); the culprit, the Space count, a freeze in progress, the pickup and
+// every actor's facing and animation carry over from the game before.
 bool Game::StartGame() {
   if (!CanPlay()) return false;
   state_.GnarlSpeed = kGnarlRestSpeed;
@@ -106,6 +109,7 @@ bool Game::KeyPressed(int key) {
   return key == common::keys::kVkEscape;
 }
 
+// Kept on purpose: the food may land on the player, who then eats it again next frame.
 void Game::EatFood() {
   PlaceAtRandom(*food_);
   // Wraps as the game's 32-bit score always has, rather than overflowing.

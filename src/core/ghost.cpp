@@ -9,8 +9,8 @@
 namespace core {
 namespace {
 
-// The sideways facing rules weigh the vertical part with this fixed number, not with the
-// current speed. Intended: the game has always done so, whatever the difficulty.
+// Kept on purpose: the sideways facing rules weigh the vertical part with this fixed
+// number, not with the current speed; the game has always done so, whatever the difficulty.
 constexpr long double kSidewaysFactor = 4.1L;
 
 // Tries the four rules in order; one that holds but finds its facing already set passes

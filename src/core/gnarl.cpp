@@ -8,8 +8,9 @@
 
 namespace core {
 
-// During a freeze the gnarl chooses no speed: in the frame the pickup is taken it still
-// steps with last frame's (guard) speed, then with the 0 the frame step puts there.
+// Kept on purpose: during a freeze the gnarl chooses no speed; in the frame the pickup is
+// taken it still steps with last frame's (guard) speed, then with the 0 the frame step
+// puts there.
 void Tgnarl::Step(int moveCount) {
   ImageSprite::Step(moveCount);
   GameState& state = game_.State();

@@ -30,14 +30,16 @@ void Game::DrainAndPark() {
   }
 }
 
-// Counts every press, healthy or not; the count carries over into the next game.
+// Kept on purpose: counts every press, healthy or not, and the count carries over into
+// the next game, so presses made while healthy count toward the next cure.
 void Game::CountSpace() {
   ++state_.SpacePresses;
 }
 
 // Two presses between frames can take the count from 4 straight to 6, so any count of
 // five or more cures; otherwise that player would be stranded until the bar ran out.
-// Runs while healthy too: it then only resets the player's picture and the count.
+// Kept on purpose: runs while healthy too; it then resets the player's picture, facing and
+// the count, and sends a culprit left from the last game to its respawn point.
 void Game::TryRecover() {
   if (state_.SpacePresses < kRecoveryPresses) return;
   state_.Infected = false;

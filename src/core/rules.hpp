@@ -11,8 +11,8 @@ inline constexpr int kMoveCount = 2;  // what the frame step passes to every act
 inline constexpr double kAnimationSpeed = 0.05;
 
 inline constexpr int kFreezeFrames = 100;
-// After a freeze the ghost runs at this speed whatever the difficulty, until the next
-// game starts. Intended: the game has always grown harder after the first freeze.
+// Kept on purpose: after a freeze the ghost runs at this speed whatever the difficulty,
+// until the next game starts; the game has always grown harder after the first freeze.
 inline constexpr long double kGhostSpeedAfterFreeze = 4.1L;
 // The gnarl's speed at the start of a game and after a freeze; its next step replaces it
 // with the difficulty's speed.

@@ -22,8 +22,8 @@ class FrameTimer : public Timer {
   void SetInterval(int milliseconds);
 
   bool Enabled() const { return enabled_; }
-  // Enabling restarts the one-second window of the frame rate but keeps the frames
-  // already counted in it.
+  // Kept on purpose: enabling restarts the one-second window of the frame rate but keeps
+  // the frames already counted in it, so the first rate after a pause runs high.
   void SetEnabled(bool enabled);
 
   bool ActiveOnly() const { return activeOnly_; }

@@ -12,8 +12,8 @@ MergedScore MergeScore(const HighScoreTable& table, std::int32_t score) {
     merged.RankSlot = k + 1;
     break;
   }
-  // Intended: in a file edited out of order a score can make a place and still be below
-  // the new tenth, and such a score is not asked for a name (so nothing is written).
+  // Kept on purpose: in a file edited out of order a score can make a place and still be
+  // below the new tenth, and such a score is not asked for a name (so nothing is written).
   merged.Qualified = score >= merged.Table[kPlaces - 1].Score;
   return merged;
 }

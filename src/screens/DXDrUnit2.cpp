@@ -2,9 +2,8 @@
 
 #include "common/error.hpp"
 #include "core/rules.hpp"
+#include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
-#include "screens/gover.hpp"
-#include "screens/start.hpp"
 
 namespace screens {
 
@@ -40,6 +39,8 @@ TForm1::TForm1(platform::App& app)
 }
 
 void TForm1::FormCreate() {
+  // Kept on purpose: the placement timer runs from program start, menus included, so a
+  // game often begins with a pickup on the field and the gnarl guarding it.
   Timer1.SetInterval(game_.FirstPlacementPeriod());
   try {
     LoadGamePictures();
@@ -76,7 +77,7 @@ void TForm1::FormShow() {
 
 void TForm1::FormClose() {
   SetFrameTimer(false);
-  Form3->Show();
+  flow::PlayClosed();
 }
 
 void TForm1::FormKeyDown(int key) {
@@ -94,7 +95,7 @@ void TForm1::DXDraw1Finalize() {
 void TForm1::DXTimer1Timer(int /*lagCount*/) {
   if (game_.FrameStep(ReadDirections()).GameEnded) {
     SetFrameTimer(false);
-    OpenGameOver();
+    flow::GameEnded();
   }
 }
 
@@ -127,10 +128,6 @@ int TForm1::FrameRate() const {
 void TForm1::SetFrameTimer(bool enabled) {
   DXTimer1.SetEnabled(enabled);
   DXTimer1.SetInterval(enabled ? core::kFramePeriodMs : 0);
-}
-
-void TForm1::OpenGameOver() {
-  Form2->Show();
 }
 
 int TForm1::FieldWidth() const {

@@ -52,7 +52,6 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   core::Directions ReadDirections();
   // Enabled: ticking every frame period; disabled: stopped with its period set to 0.
   void SetFrameTimer(bool enabled);
-  void OpenGameOver();
 
   // core::Host
   core::DrawTarget* Target() override;

@@ -7,7 +7,7 @@
 #include "platform/colors.hpp"
 #include "platform/text.hpp"
 #include "screens/close_button.hpp"
-#include "screens/start.hpp"
+#include "screens/flow.hpp"
 
 namespace screens {
 
@@ -96,12 +96,12 @@ void TForm4::FormCreate() {
 
 void TForm4::FormShow() {
   StoryShown = true;
-  Form3->HideMainItems();
+  flow::SideWindowShown();
 }
 
 void TForm4::FormClose() {
   if (!StoryShown) return;
-  Form3->ShowMainItems();
+  flow::SideWindowClosed();
   StoryShown = false;
 }
 

@@ -6,8 +6,8 @@
 #include "scores/high_score_table.hpp"
 #include "scores/name_codec.hpp"
 #include "screens/close_button.hpp"
+#include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
-#include "screens/start.hpp"
 
 namespace screens {
 
@@ -99,7 +99,7 @@ void TForm5::FormCreate() {
 
 void TForm5::FormShow() {
   ScoresShown = true;
-  Form3->HideMainItems();
+  flow::SideWindowShown();
   // Shown as stored: a score that is no number is shown all the same.
   const scores::TableText table = scores::ReadTableText(ScoreDir);
   for (int i = 0; i < scores::kPlaces; ++i) {
@@ -110,7 +110,7 @@ void TForm5::FormShow() {
 
 void TForm5::FormClose() {
   if (!ScoresShown) return;
-  Form3->ShowMainItems();
+  flow::SideWindowClosed();
   ScoresShown = false;
 }
 

@@ -6,8 +6,8 @@
 #include "platform/colors.hpp"
 #include "scores/name_codec.hpp"
 #include "scores/ranking.hpp"
+#include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
-#include "screens/start.hpp"
 
 namespace screens {
 
@@ -42,7 +42,7 @@ TForm6::TForm6(platform::App& app)
 }
 
 void TForm6::FormClose() {
-  Form3->Show();
+  flow::NameEntryClosed();
 }
 
 void TForm6::Button1Click() {

@@ -18,6 +18,8 @@ class TForm6 : public platform::Form {
   void Button1Click();  // OK
 
   // In tab order: the field first, so it has the focus the first time the window opens.
+  // Kept on purpose: the field keeps the name typed last and the window its focused
+  // control, so a later opening offers the old name with OK focused: Enter stores it again.
   platform::Label Label1;
   platform::Edit Edit1;
   platform::Button Button1;

@@ -10,9 +10,8 @@
 #include "platform/key_codes.hpp"
 #include "scores/ranking.hpp"
 #include "screens/DXDrUnit2.hpp"
-#include "screens/Unit6.hpp"
+#include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
-#include "screens/start.hpp"
 
 namespace screens {
 
@@ -58,14 +57,7 @@ void TForm2::FormKeyDown(int key) {
 }
 
 void TForm2::FormClose() {
-  scores::HighScores& highScores = scores::ProgramHighScores();
-  Form1->Hide();
-  if (highScores.Qualified) {
-    highScores.Qualified = false;
-    Form6->Show();
-  } else {
-    Form3->Show();
-  }
+  flow::GameOverClosed();
 }
 
 }  // namespace screens

@@ -4,11 +4,9 @@
 #include <initializer_list>
 
 #include "assets/image_set.hpp"
-#include "core/game.hpp"
+#include "core/game_state.hpp"
 #include "platform/colors.hpp"
-#include "screens/DXDrUnit2.hpp"
-#include "screens/Unit4.hpp"
-#include "screens/Unit5.hpp"
+#include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
 
 namespace screens {
@@ -81,7 +79,7 @@ TForm3::TForm3(platform::App& app)
 }
 
 void TForm3::FormCreate() {
-  CaptureFolders();
+  flow::MenuCreated();
   // A picture that fails stops here: the ones after it stay empty, the labels still work.
   Image9.LoadFromFile(assets::PicturePath(BaseDir, assets::kMenuBackdropFile));
   for (platform::Image* button : {&Image1, &Image2, &Image3, &Image8}) {
@@ -103,28 +101,28 @@ void TForm3::image1Click() {
 }
 
 void TForm3::Image8Click() {
-  Form5->Show();
+  flow::HighScoresClicked();
 }
 
 void TForm3::Image3Click() {
   HideDifficultyItems();
-  Form4->Show();
+  flow::StoryClicked();
 }
 
 void TForm3::Image2Click() {
-  Close();
+  flow::QuitClicked();
 }
 
 void TForm3::image4Click() {
-  Play(core::Difficulty::Easy);
+  flow::DifficultyClicked(core::Difficulty::Easy);
 }
 
 void TForm3::Image5Click() {
-  Play(core::Difficulty::Medium);
+  flow::DifficultyClicked(core::Difficulty::Medium);
 }
 
 void TForm3::Image6Click() {
-  Play(core::Difficulty::Hard);
+  flow::DifficultyClicked(core::Difficulty::Hard);
 }
 
 void TForm3::Image7Click() {
@@ -133,16 +131,7 @@ void TForm3::Image7Click() {
 }
 
 void TForm3::Image9Click() {
-  Form4->Close();
-  Form5->Close();
-}
-
-void TForm3::Play(core::Difficulty difficulty) {
-  // Without its pictures the play window cannot hold a game: the menu stays.
-  Form1->CheckCanStartGame();
-  Form1->Game().State().Difficulty = difficulty;
-  Hide();
-  Form1->Show();
+  flow::MenuBackgroundClicked();
 }
 
 void TForm3::ShowMainItems() {

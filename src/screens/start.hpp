@@ -54,7 +54,6 @@ class TForm3 : public platform::Form {
   platform::Label Label7;
 
  private:
-  void Play(core::Difficulty difficulty);
   void SetMainItemsVisible(bool visible);
   void SetDifficultyItemsVisible(bool visible);
 };

@@ -4,6 +4,7 @@
 
 #include "assets/bmp.hpp"
 #include "assets/testing/fixtures.hpp"
+#include "support/temp_folder.hpp"
 #include "common/error.hpp"
 
 namespace assets {
@@ -164,9 +165,9 @@ TEST(ImageItemMasks, MarkExactlyThePixelsThatAreDrawn) {
 class LoadPicturesTest : public ::testing::Test {
  protected:
   void Put(const char* path, const Picture& picture) {
-    testing::WriteFile(dir_.Path() / path, EncodeBmp(picture));
+    dir_.Write(path, EncodeBmp(picture));
   }
-  testing::TempDir dir_;
+  test_support::TempFolder dir_;
 };
 
 TEST_F(LoadPicturesTest, LoadsInOrderAndStopsAtTheFirstFailure) {

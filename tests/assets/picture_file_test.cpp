@@ -14,14 +14,13 @@
 #include "assets/bmp.hpp"
 #include "assets/jpeg.hpp"
 #include "assets/testing/fixtures.hpp"
+#include "support/temp_folder.hpp"
 #include "common/error.hpp"
 
 namespace assets {
 namespace {
 
 using testing::MakePicture;
-using testing::TempDir;
-using testing::WriteFile;
 
 Picture Gradient(int width, int height) {
   return MakePicture(width, height, [](int x, int y) {
@@ -45,9 +44,9 @@ std::string JpegError(int code) {
 class PictureFileTest : public ::testing::Test {
  protected:
   std::filesystem::path Write(const std::string& name, std::span<const std::uint8_t> bytes) {
-    return WriteFile(dir_.Path() / name, bytes);
+    return dir_.Write(name, bytes);
   }
-  TempDir dir_;
+  test_support::TempFolder dir_;
 };
 
 TEST_F(PictureFileTest, BitmapRoundTripKeepsEveryPixel) {

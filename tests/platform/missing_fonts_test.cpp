@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/fonts.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -18,24 +18,18 @@ namespace {
 // cache makes it do: while one of these lives, a new cache sees only the folders given.
 class FontFolders {
  public:
-  explicit FontFolders(const std::vector<std::string>& folders)
-      : path_(std::filesystem::temp_directory_path() /
-              ("vorezore-fonts-" + std::to_string(::getpid()) + ".conf")) {
-    std::ofstream conf(path_);
-    conf << "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-    for (const std::string& folder : folders) conf << "  <dir>" << folder << "</dir>\n";
-    conf << "</fontconfig>\n";
-    ::setenv("FONTCONFIG_FILE", path_.c_str(), 1);
+  explicit FontFolders(const std::vector<std::string>& folders) {
+    std::string conf = "<?xml version=\"1.0\"?>\n<fontconfig>\n";
+    for (const std::string& folder : folders) conf += "  <dir>" + folder + "</dir>\n";
+    conf += "</fontconfig>\n";
+    ::setenv("FONTCONFIG_FILE", scratch_.Write("fonts.conf", conf).c_str(), 1);
   }
-  ~FontFolders() {
-    ::unsetenv("FONTCONFIG_FILE");
-    std::filesystem::remove(path_);
-  }
+  ~FontFolders() { ::unsetenv("FONTCONFIG_FILE"); }
   FontFolders(const FontFolders&) = delete;
   FontFolders& operator=(const FontFolders&) = delete;
 
  private:
-  std::filesystem::path path_;
+  test_support::TempFolder scratch_;
 };
 
 const std::string kLiberation = "/usr/share/fonts/truetype/liberation2";

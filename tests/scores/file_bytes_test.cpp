@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "support_temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace scores {
 namespace {
 
-using testing::TempFolder;
+using test_support::TempFolder;
 
 mode_t ModeOf(const std::filesystem::path& path) {
   struct stat status {};

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "common/error.hpp"
-#include "support_temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace scores {
 namespace {
 
-using testing::TempFolder;
+using test_support::TempFolder;
 
 constexpr const char* kFile = "hsc.res";
 

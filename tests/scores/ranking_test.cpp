@@ -13,14 +13,14 @@
 
 #include "common/error.hpp"
 #include "support_read_only.hpp"
-#include "support_temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace scores {
 namespace {
 
 using testing::ObeyModes;
 using testing::ReadOnlyFolder;
-using testing::TempFolder;
+using test_support::TempFolder;
 
 constexpr const char* kFile = "hsc.res";
 

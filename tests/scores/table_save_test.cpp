@@ -12,14 +12,14 @@
 #include "common/error.hpp"
 #include "scores/high_score_table.hpp"
 #include "support_read_only.hpp"
-#include "support_temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 namespace scores {
 namespace {
 
 using testing::ObeyModes;
 using testing::ReadOnlyFolder;
-using testing::TempFolder;
+using test_support::TempFolder;
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support_art_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -47,7 +47,7 @@ int ExpectSameFiles(const std::filesystem::path& folder,
 }
 
 TEST(PictureMaker, PaintsTheSameBytesOnEveryRun) {
-  tools_test::TempFolder first, second;
+  test_support::TempFolder first, second;
   ASSERT_EQ(RunPainter(VOREZORE_ART_DIR, first.Path()), 0);
   ASSERT_EQ(RunPainter(VOREZORE_ART_DIR, second.Path()), 0);
 
@@ -61,7 +61,7 @@ TEST(PictureMaker, PaintsTheSameBytesOnEveryRun) {
 
 // A build that fails must not leave pictures behind that look up to date.
 TEST(PictureMaker, FailsWithoutWritingAnythingWhenASourceIsBroken) {
-  tools_test::TempFolder art, out;
+  test_support::TempFolder art, out;
   for (const auto& entry : std::filesystem::directory_iterator(VOREZORE_ART_DIR)) {
     std::filesystem::copy(entry.path(), art.Path() / entry.path().filename());
   }

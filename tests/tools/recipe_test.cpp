@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_maker/source_error.hpp"
-#include "support_art_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -12,7 +12,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(Recipe, ReadsNumbersColoursTextAndListsInFileOrder) {
-  tools_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder.Write("a.recipe",
                                  "# settings\n"
                                  "size 688 453\n"
@@ -30,7 +30,7 @@ TEST(Recipe, ReadsNumbersColoursTextAndListsInFileOrder) {
 }
 
 TEST(Recipe, RejectsMisspeltMissingRepeatedAndMalformedSettings) {
-  tools_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder.Write("b.recipe",
                                  "seed 7\n"
                                  "seed 8\n"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "picture_maker/source_error.hpp"
-#include "support_art_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr std::string_view kHeader =
     "colour b 200 100 50\n";
 
 TEST(SpriteSheet, PaintsFramesInARowWithDotsInTheTransparentColourAndMirrors) {
-  tools_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder.Write("two.sheet", std::string(kHeader) +
                                                   "frame 0\n"
                                                   "ab.\n"
@@ -46,7 +46,7 @@ struct Fault {
 class SpriteSheetFault : public testing::TestWithParam<Fault> {};
 
 TEST_P(SpriteSheetFault, IsReportedWithItsLine) {
-  tools_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder.Write("bad.sheet", std::string(kHeader) + GetParam().body);
   try {
     tools::ReadSpriteSheet(file);

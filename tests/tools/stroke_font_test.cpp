@@ -7,7 +7,7 @@
 
 #include "picture_maker/source_error.hpp"
 #include "picture_maker/trig.hpp"
-#include "support_art_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(Trig, MatchesTheLibraryOverEveryTurnAndSign) {
 }
 
 TEST(StrokeFont, LaysLettersOutAtTheirAdvancePlusTheGap) {
-  tools_test::TempFolder folder;
+  test_support::TempFolder folder;
   const auto file = folder.Write("f.strokes",
                                  "letter l 1\n"
                                  "line 0 -10 0 0\n"

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "support/temp_folder.hpp"
 
 namespace screens_test {
 
@@ -18,23 +15,18 @@ namespace screens_test {
 class PlayFolder {
  public:
   PlayFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "vorezore-play-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-    std::filesystem::current_path(path_);
+    std::filesystem::current_path(folder_.Path());
   }
   ~PlayFolder() {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
   }
   PlayFolder(const PlayFolder&) = delete;
   PlayFolder& operator=(const PlayFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path Pictures() const { return path_ / "Pictures"; }
-  std::filesystem::path TableFile() const { return path_ / "hsc.res"; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
+  std::filesystem::path Pictures() const { return Path() / "Pictures"; }
+  std::filesystem::path TableFile() const { return Path() / "hsc.res"; }
 
   // A copy of the pictures the build generated.
   void CopyPictures() const { CopyPicturesExcept({}); }
@@ -43,17 +35,12 @@ class PlayFolder {
     for (std::string_view name : leftOut) std::filesystem::remove(Pictures() / name);
   }
 
-  void WriteTable(std::string_view bytes) const {
-    std::ofstream(TableFile(), std::ios::binary) << bytes;
-  }
-  std::string TableBytes() const {
-    std::ifstream in(TableFile(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  void WriteTable(std::string_view bytes) const { folder_.Write("hsc.res", bytes); }
+  std::string TableBytes() const { return folder_.Read("hsc.res"); }
 
  private:
   std::filesystem::path previous_;
-  std::filesystem::path path_;
+  test_support::TempFolder folder_;  // made before it becomes the working directory
 };
 
 // A table whose every place holds the score given and the name "Nobody".

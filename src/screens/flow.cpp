@@ -1,0 +1,84 @@
+#include "screens/flow.hpp"
+
+#include "core/game.hpp"
+#include "scores/ranking.hpp"
+#include "screens/DXDrUnit2.hpp"
+#include "screens/Unit4.hpp"
+#include "screens/Unit5.hpp"
+#include "screens/Unit6.hpp"
+#include "screens/game_folders.hpp"
+#include "screens/gover.hpp"
+#include "screens/start.hpp"
+
+// The windows, as program.cpp creates them: Form3 the menu (the main window: closing it
+// ends the program), Form1 play, Form2 game over, Form4 story, Form5 high scores, Form6
+// name entry. Moves inside one window (the menu's two item groups, the name entry's focus)
+// stay with that window. A close request from the desktop closes the window on top through
+// its own close path (App::CloseTopmost), so it takes the moves below.
+
+namespace screens::flow {
+
+void MenuCreated() {
+  // BaseDir (the pictures) and ScoreDir (the top ten): --base-dir, else an installed
+  // program's data folders, else the working directory.
+  CaptureFolders();
+}
+
+void HighScoresClicked() {
+  Form5->Show();
+}
+
+void StoryClicked() {
+  Form4->Show();
+}
+
+void MenuBackgroundClicked() {
+  Form4->Close();
+  Form5->Close();
+}
+
+void DifficultyClicked(core::Difficulty difficulty) {
+  // Without its pictures the play window cannot hold a game: the menu stays.
+  Form1->CheckCanStartGame();
+  Form1->Game().State().Difficulty = difficulty;
+  Form3->Hide();
+  Form1->Show();
+}
+
+void QuitClicked() {
+  Form3->Close();
+}
+
+void GameEnded() {
+  // Over the frozen field, which stays shown beneath.
+  Form2->Show();
+}
+
+void PlayClosed() {
+  Form3->Show();
+}
+
+void GameOverClosed() {
+  scores::HighScores& highScores = scores::ProgramHighScores();
+  Form1->Hide();
+  if (highScores.Qualified) {
+    highScores.Qualified = false;
+    Form6->Show();
+  } else {
+    Form3->Show();
+  }
+}
+
+void SideWindowShown() {
+  Form3->HideMainItems();
+}
+
+void SideWindowClosed() {
+  Form3->ShowMainItems();
+}
+
+void NameEntryClosed() {
+  Form3->Show();
+}
+
+}  // namespace screens::flow

@@ -1,0 +1,37 @@
+#pragma once
+
+namespace core {
+enum class Difficulty;
+}
+
+namespace screens::flow {
+
+// Every move between the six windows, by the event that makes it. The windows' handlers
+// call these; no window shows, hides or closes another anywhere else. flow.cpp reads as
+// the table of moves.
+
+// The menu's create handler, before it loads a picture: where the files are.
+void MenuCreated();
+
+// The menu's buttons.
+void HighScoresClicked();
+void StoryClicked();
+void MenuBackgroundClicked();
+void DifficultyClicked(core::Difficulty difficulty);
+void QuitClicked();
+
+// The play window.
+void GameEnded();
+void PlayClosed();
+
+// The game over, closed by Escape.
+void GameOverClosed();
+
+// The story and the high-score view, on top of the menu.
+void SideWindowShown();
+void SideWindowClosed();
+
+// The name entry, closed by OK or otherwise.
+void NameEntryClosed();
+
+}  // namespace screens::flow
