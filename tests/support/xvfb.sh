@@ -4,10 +4,11 @@
 #
 # sets XVFB_PID and exports DISPLAY; returns non-zero when no server could be started.
 #
-# Each server takes a display number of its own, drawn at random from a wide range rather
-# than the lowest free one: a number just given up by a server that is still shutting down
-# would hand some of the new server's clients to the dying one (its abstract socket goes
-# last), and they would fail to connect.
+# The server never resets: by default an X server starts over whenever its last client
+# leaves, and a client that connects meanwhile (the game starting while a poll's xdotool
+# has just left) is turned away. Each server takes a display number of its own, drawn at
+# random from a wide range rather than the lowest free one, so that no client reaches a
+# server of the same number that is still shutting down.
 readonly XVFB_FIRST_DISPLAY=100 XVFB_DISPLAYS=20000 XVFB_ATTEMPTS=20
 
 start_xvfb() {
@@ -19,7 +20,8 @@ start_xvfb() {
     mkfifo "$fifo"
     # The server writes its number to the descriptor once it takes connections; a number
     # in use makes it exit at once, and the read ends empty.
-    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" 2>>"$log" &
+    Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
+      3>"$fifo" 2>>"$log" &
     XVFB_PID=$!
     local ready=""
     read -r -t 20 ready <"$fifo" || true
