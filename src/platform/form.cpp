@@ -43,7 +43,7 @@ void Form::Show() {
   app_.BringToFront(*this);
   if (visible_) return;
   visible_ = true;
-  app_.Invalidate();
+  app_.InvalidateWhole();
   if (!activeControl_) SetActiveControl(NextFocus(false));
   if (activeControl_) activeControl_->Entered();
   app_.Dispatch([this] { FormShow(); });
@@ -55,7 +55,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
-  app_.Invalidate();
+  app_.InvalidateWhole();
 }
 
 void Form::Close() {
