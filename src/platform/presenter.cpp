@@ -146,7 +146,10 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole) {
   const Viewport& view = layout_.View();
   SDL_Surface* target = DrawingTarget(frame, surface);
   const SDL_Rect all{0, 0, surface->w, surface->h};
-  if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  // Around a frame that does not fill the window (full screen) the window is black.
+  if (whole && !SDL_RectEquals(&view.Area, &all)) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  }
   sent_.clear();
   for (const SDL_Rect& rect : changed) {
     SDL_Rect area = whole ? all : view.ToWindow(rect);
