@@ -121,6 +121,15 @@ SDL_Point App::WindowSize() const {
   return size.x > 0 && size.y > 0 ? size : lastSize_;
 }
 
+SDL_Point App::LargestWindowSize() const {
+  SDL_Point size{0, 0};
+  for (const auto& form : forms_) {
+    size.x = std::max(size.x, form->ClientWidth());
+    size.y = std::max(size.y, form->ClientHeight());
+  }
+  return size;
+}
+
 SDL_Point App::FormOrigin(const Form& form) const {
   const SDL_Point size = WindowSize();
   return {(size.x - form.ClientWidth()) / 2, (size.y - form.ClientHeight()) / 2};
@@ -162,7 +171,8 @@ SDL_Surface* App::Compose() {
 
 void App::PresentNow() {
   SDL_Surface* frame = Compose();
-  if (frame && presenter_) presenter_(frame);
+  const bool whole = std::exchange(presentWhole_, false);
+  if (frame && presenter_) presenter_(frame, whole);
 }
 
 void App::Finalize() {

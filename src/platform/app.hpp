@@ -60,10 +60,10 @@ class App {
   void CloseTopmost();
   bool Terminated() const { return terminated_; }
 
-  // Input, in OS-window pixels. A click goes to the topmost window under the pointer and
-  // there to the topmost control under it that takes clicks; keys go to the topmost
-  // visible window, and the text a key types to the window that had the key, even when
-  // that key brought another window up.
+  // Input, in the composed frame's pixels (the loop maps the OS window's to them). A click goes to
+  // the topmost window under the pointer and there to the topmost control under it that takes
+  // clicks; keys go to the topmost visible window, and the text a key types to the window that had
+  // the key, even when that key brought another window up.
   void MouseDown(int x, int y);
   void MouseUp(int x, int y);
   void Click(int x, int y);
@@ -94,20 +94,29 @@ class App {
   void BringToFront(Form& form);
   Form* TopmostVisible() const;
 
-  // The OS window is as large as the largest visible window; each window sits centred.
+  // The composed frame is as large as the largest visible window; each window sits
+  // centred. The OS window shows it scaled.
   SDL_Point WindowSize() const;
+  // The size of the largest window, shown or not: what the OS window's scale is chosen for.
+  SDL_Point LargestWindowSize() const;
   SDL_Point FormOrigin(const Form& form) const;
 
   // Something visible changed; the loop composes and presents before it waits again.
   void Invalidate() { needsPresent_ = true; }
+  // The same, and the next frame is sent whole: a window opened or closed, or the OS
+  // window was exposed or moved.
+  void InvalidateWhole() {
+    needsPresent_ = true;
+    presentWhole_ = true;
+  }
   bool NeedsPresent() const { return needsPresent_; }
 
   // Draws every visible window in z-order into the frame, which stays valid until the
   // next call.
   SDL_Surface* Compose();
-  // Composes and hands the frame to the presenter at once.
+  // Composes and hands the frame to the presenter at once, with whether it goes whole.
   void PresentNow();
-  void SetPresenter(std::function<void(SDL_Surface*)> presenter) {
+  void SetPresenter(std::function<void(SDL_Surface* frame, bool whole)> presenter) {
     presenter_ = std::move(presenter);
   }
 
@@ -130,11 +139,12 @@ class App {
   const Clock* clock_ = &steadyClock_;
   std::function<std::string()> clipboard_;
   std::function<void(const std::string&)> clipboardWriter_;
-  std::function<void(SDL_Surface*)> presenter_;
+  std::function<void(SDL_Surface*, bool)> presenter_;
   FontCache fonts_;
   bool terminated_ = false;
   bool active_ = false;
   bool needsPresent_ = false;
+  bool presentWhole_ = false;
   SDL_Point lastSize_{0, 0};
   assets::SurfacePtr frame_;
   assets::SurfacePtr layer_;

@@ -47,6 +47,8 @@ class Control {
   // Draws the control; `origin` is where the window's top-left lies in the target, whose
   // clip rectangle is the window.
   virtual void Paint(SDL_Surface* target, SDL_Point origin) = 0;
+  // Whether Paint covers every pixel of the control's area, hiding what lies beneath.
+  virtual bool Opaque() const { return false; }
 
   // The mouse went down on the control, at `at` in the control's own pixels; it goes up
   // inside the control or not. A release inside is a click.

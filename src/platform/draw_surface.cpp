@@ -25,6 +25,11 @@ void DrawSurface::Paint(SDL_Surface* target, SDL_Point origin) {
   SDL_BlitSurface(surface_.get(), nullptr, target, &destination);
 }
 
+bool DrawSurface::Opaque() const {
+  // Its pixels are copied, never blended.
+  return surface_ && surface_->w >= Width() && surface_->h >= Height();
+}
+
 void DrawSurface::Shown() {
   if (surface_) return;
   surface_ = assets::CreateSurface(Width(), Height());

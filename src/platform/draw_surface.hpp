@@ -30,6 +30,7 @@ class DrawSurface : public Control {
   std::function<void()> OnFinalize;
 
   void Paint(SDL_Surface* target, SDL_Point origin) override;
+  bool Opaque() const override;
   void Shown() override;
   void Finalize() override;
 

@@ -8,6 +8,7 @@
 #include "platform/app.hpp"
 #include "platform/form.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/window_layout.hpp"
 
 namespace platform {
 
@@ -42,13 +43,19 @@ void EventLoop::Handle(const SDL_Event& event) {
       HandleWindowEvent(event.window);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) app_.MouseDown(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        const SDL_Point at = ToFrame(event.button);
+        app_.MouseDown(at.x, at.y);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) app_.MouseUp(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        const SDL_Point at = ToFrame(event.button);
+        app_.MouseUp(at.x, at.y);
+      }
       break;
     case SDL_KEYDOWN:
-      app_.KeyDown(ToKeyEvent(event.key));
+      HandleKey(event.key);
       break;
     case SDL_TEXTINPUT:
       app_.TextInput(event.text.text);
@@ -76,8 +83,11 @@ void EventLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       app_.SetActive(false);
       break;
+    case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
-      app_.Invalidate();
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      app_.InvalidateWhole();
       break;
     case SDL_WINDOWEVENT_CLOSE:
       app_.CloseTopmost();
@@ -85,6 +95,22 @@ void EventLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     default:
       break;
   }
+}
+
+void EventLoop::HandleKey(const SDL_KeyboardEvent& event) {
+  if (layout_ && IsFullScreenKey(event)) {
+    // Held down, the key switches once.
+    if (event.repeat) return;
+    layout_->ToggleFullScreen();
+    app_.InvalidateWhole();
+    return;
+  }
+  app_.KeyDown(ToKeyEvent(event));
+}
+
+SDL_Point EventLoop::ToFrame(const SDL_MouseButtonEvent& event) const {
+  const SDL_Point at{event.x, event.y};
+  return layout_ ? layout_->ToFrame(at) : at;
 }
 
 }  // namespace platform

@@ -7,13 +7,16 @@
 namespace platform {
 
 class App;
+class WindowLayout;
 
 // The message loop: waits in SDL until the next event or the next timer deadline (never
 // spinning), feeds the events to the app, runs the timers that are due, and presents
-// when something visible changed. Runs until the app is terminated.
+// when something visible changed. Runs until the app is terminated. With the OS window's
+// layout, clicks are mapped from the window's pixels to the frame's, and F11 and
+// Alt+Enter switch full screen.
 class EventLoop {
  public:
-  explicit EventLoop(App& app) : app_(app) {}
+  explicit EventLoop(App& app, WindowLayout* layout = nullptr) : app_(app), layout_(layout) {}
 
   // Shows the main window, then loops.
   void Run();
@@ -24,8 +27,11 @@ class EventLoop {
  private:
   bool WaitForEvent(SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
+  void HandleKey(const SDL_KeyboardEvent& event);
+  SDL_Point ToFrame(const SDL_MouseButtonEvent& event) const;
 
   App& app_;
+  WindowLayout* layout_;
   Gamepads gamepads_{app_};
 };
 

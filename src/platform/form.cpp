@@ -43,7 +43,7 @@ void Form::Show() {
   app_.BringToFront(*this);
   if (visible_) return;
   visible_ = true;
-  app_.Invalidate();
+  app_.InvalidateWhole();
   if (!activeControl_) SetActiveControl(NextFocus(false));
   if (activeControl_) activeControl_->Entered();
   app_.Dispatch([this] { FormShow(); });
@@ -55,7 +55,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
-  app_.Invalidate();
+  app_.InvalidateWhole();
 }
 
 void Form::Close() {
@@ -96,10 +96,22 @@ void Form::Paint(SDL_Surface* target, SDL_Point origin) {
   const SDL_Rect area{origin.x, origin.y, width_, height_};
   ClipScope clip(target, area);
   if (clip.Empty()) return;
-  FillRect(target, area, color_);
+  // The play field covers its whole window: filling the window first would be lost work
+  // on every frame.
+  if (!CoveredByAControl()) FillRect(target, area, color_);
   for (Control* control : controls_) {
     if (control->Visible()) control->Paint(target, origin);
   }
+}
+
+bool Form::CoveredByAControl() const {
+  const SDL_Rect area{0, 0, width_, height_};
+  return std::any_of(controls_.begin(), controls_.end(), [&area](const Control* control) {
+    SDL_Rect covered{};
+    return control->Visible() && control->Opaque() &&
+           SDL_IntersectRect(&control->Bounds(), &area, &covered) &&
+           SDL_RectEquals(&covered, &area);
+  });
 }
 
 Control* Form::ControlAt(int x, int y) const {

@@ -79,6 +79,8 @@ class Form {
 
  private:
   Control* NextFocus(bool backward) const;
+  // Whether an opaque control hides the whole window.
+  bool CoveredByAControl() const;
 
   App& app_;
   int width_;

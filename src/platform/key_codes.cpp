@@ -38,4 +38,10 @@ KeyEvent ToKeyEvent(const SDL_KeyboardEvent& event) {
           .Repeat = event.repeat != 0};
 }
 
+bool IsFullScreenKey(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode key = event.keysym.sym;
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  return key == SDLK_F11 || (enter && (event.keysym.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace platform

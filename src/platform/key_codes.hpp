@@ -24,4 +24,7 @@ struct KeyEvent {
 // An SDL key-down as the windows receive it.
 KeyEvent ToKeyEvent(const SDL_KeyboardEvent& event);
 
+// F11 or Alt+Enter: the keys that switch full screen on and off, which no window gets.
+bool IsFullScreenKey(const SDL_KeyboardEvent& event);
+
 }  // namespace platform

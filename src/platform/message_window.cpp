@@ -150,6 +150,9 @@ void MessageWindow::HandleOwnerEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_EXPOSED:
       if (repaintOwner_) repaintOwner_();
       break;
+    case SDL_WINDOWEVENT_MOVED:
+      app_.InvalidateWhole();
+      break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       app_.SetActive(true);
       SDL_RaiseWindow(window_);

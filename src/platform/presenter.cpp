@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/scaled_blit.hpp"
+
 namespace platform {
 
 namespace {
@@ -89,7 +91,8 @@ bool OpenGlProbe::OnlySoftware() {
   return answer != 'h';
 }
 
-Presenter::Presenter(SDL_Window* window, bool accelerated) : window_(window) {
+Presenter::Presenter(WindowLayout& layout, bool accelerated)
+    : layout_(layout), window_(layout.Window()) {
   if (accelerated) {
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -102,42 +105,72 @@ Presenter::~Presenter() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-void Presenter::Present(SDL_Surface* frame) {
-  FitWindow(frame->w, frame->h);
+void Presenter::Present(SDL_Surface* frame, bool whole) {
+  if (layout_.Fit({frame->w, frame->h})) whole = true;
   if (renderer_) {
     PresentAccelerated(frame);
   } else {
-    PresentSoftware(frame);
+    PresentSoftware(frame, whole);
   }
   if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
 }
 
-void Presenter::FitWindow(int width, int height) {
-  if (width == width_ && height == height_) return;
-  width_ = width;
-  height_ = height;
-  SDL_SetWindowSize(window_, width, height);
-  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  if (texture_) {
-    SDL_DestroyTexture(texture_);
-    texture_ = nullptr;
-  }
-}
-
 void Presenter::PresentAccelerated(SDL_Surface* frame) {
-  if (!texture_) {
+  if (!texture_ || textureSize_.x != frame->w || textureSize_.y != frame->h) {
+    if (texture_) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, frame->format->format, SDL_TEXTUREACCESS_STREAMING,
                                  frame->w, frame->h);
     if (!texture_) return;
+    textureSize_ = {frame->w, frame->h};
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
   SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect area = layout_.View().Area;
+  SDL_RenderCopy(renderer_, texture_, nullptr, &area);
   SDL_RenderPresent(renderer_);
 }
 
-void Presenter::PresentSoftware(SDL_Surface* frame) {
-  PresentOnWindowSurface(window_, frame);
+void Presenter::PresentSoftware(SDL_Surface* frame, bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  // SDL makes the window a new surface when it changes size: ours mark the ones drawn on.
+  if (surface->userdata != this) {
+    surface->userdata = this;
+    whole = true;
+  }
+  const std::vector<SDL_Rect>& changed = changed_.Find(frame, whole);
+  if (changed.empty()) return;
+  const Viewport& view = layout_.View();
+  SDL_Surface* target = DrawingTarget(frame, surface);
+  const SDL_Rect all{0, 0, surface->w, surface->h};
+  // Around a frame that does not fill the window (full screen) the window is black.
+  if (whole && !SDL_RectEquals(&view.Area, &all)) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  }
+  sent_.clear();
+  for (const SDL_Rect& rect : changed) {
+    SDL_Rect area = whole ? all : view.ToWindow(rect);
+    if (!SDL_IntersectRect(&area, &all, &area)) continue;
+    DrawScaled(frame, view, target, area);
+    if (target != surface) SDL_BlitSurface(target, &area, surface, &area);
+    sent_.push_back(area);
+  }
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+  } else if (!sent_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+  }
+}
+
+SDL_Surface* Presenter::DrawingTarget(SDL_Surface* frame, SDL_Surface* window) {
+  if (SameLayout(frame, window)) return window;
+  if (!staging_ || staging_->w != window->w || staging_->h != window->h) {
+    staging_ = assets::CreateSurface(window->w, window->h);
+  }
+  return staging_.get();
 }
 
 void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame) {

@@ -2,6 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
+#include "assets/picture.hpp"
+#include "platform/changed_tiles.hpp"
+#include "platform/window_layout.hpp"
+
 namespace platform {
 
 // True where the only OpenGL on offer is a software rasteriser (Mesa's llvmpipe or
@@ -31,30 +37,38 @@ bool OnlySoftwareOpenGl();
 // whatever SDL made it from.
 void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame);
 
-// Shows composed frames in the OS window, resizing and centring it to each frame's size.
-// With a real GPU through an accelerated renderer with vsync and one streaming texture;
-// otherwise, or when no such renderer can be made, through SDL's software framebuffer.
+// Shows composed frames in the OS window, which the layout sizes and places for each
+// frame. With a real GPU through an accelerated renderer with vsync and one streaming
+// texture, presenting the whole frame each time; otherwise, or when no such renderer can
+// be made, through SDL's software framebuffer, where only the tiles that changed since
+// the last frame are drawn and sent. A frame after the layout changed, or one asked for
+// whole (the window was exposed or moved, a window opened or closed), is sent whole.
 class Presenter {
  public:
   // Must be made before anything else touches the window's surface or renderer.
-  Presenter(SDL_Window* window, bool accelerated);
+  Presenter(WindowLayout& layout, bool accelerated);
   ~Presenter();
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
   bool Accelerated() const { return renderer_ != nullptr; }
-  void Present(SDL_Surface* frame);
+  void Present(SDL_Surface* frame, bool whole);
 
  private:
-  void FitWindow(int width, int height);
   void PresentAccelerated(SDL_Surface* frame);
-  void PresentSoftware(SDL_Surface* frame);
+  void PresentSoftware(SDL_Surface* frame, bool whole);
+  // Where the scaled pixels are drawn: the window's surface itself, or a surface of the
+  // frame's layout that is then converted onto it.
+  SDL_Surface* DrawingTarget(SDL_Surface* frame, SDL_Surface* window);
 
+  WindowLayout& layout_;
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
+  SDL_Point textureSize_{0, 0};
+  ChangedTiles changed_;
+  std::vector<SDL_Rect> sent_;
+  assets::SurfacePtr staging_;
 };
 
 }  // namespace platform

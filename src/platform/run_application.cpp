@@ -12,6 +12,7 @@
 #include "platform/gamepads.hpp"
 #include "platform/message_box.hpp"
 #include "platform/presenter.hpp"
+#include "platform/window_layout.hpp"
 
 namespace platform {
 
@@ -60,7 +61,8 @@ void QuietenIdleEvents() {
 
 }  // namespace
 
-int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
+                   std::optional<int> scale) {
   SetUpEnding();
   OpenGlProbe probe;
   SdlSession sdl;
@@ -73,28 +75,31 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   QuietenIdleEvents();
   SDL_StartTextInput();
 
+  App app;
+  app.SetTitle(title);
+  WindowLayout layout(app, window.get(), scale);
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
   auto presenterMade = [&]() -> Presenter& {
-    if (!presenter) presenter.emplace(window.get(), !probe.OnlySoftware());
+    if (!presenter) presenter.emplace(layout, !probe.OnlySoftware());
     return *presenter;
   };
-  App app;
-  app.SetTitle(title);
   app.SetMessageSink([&](const std::string& caption, const std::string& text) {
     // SDL settles once how every window's surface is drawn: the game's choice comes first.
     presenterMade();
     // A message from before the window first shows is centred on the screen instead.
     const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
-    ShowMessageBox(app, shown ? window.get() : nullptr, caption, text,
-                   [&app] { app.PresentNow(); });
+    ShowMessageBox(app, shown ? window.get() : nullptr, caption, text, [&app] {
+      app.InvalidateWhole();
+      app.PresentNow();
+    });
   });
   app.SetClipboardReader([] {
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return std::string(text ? text.get() : "");
   });
   app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-  app.SetPresenter([&](SDL_Surface* frame) { presenterMade().Present(frame); });
+  app.SetPresenter([&](SDL_Surface* frame, bool whole) { presenterMade().Present(frame, whole); });
 
   try {
     // Without its fonts the game still plays; the player is told what to install.
@@ -102,7 +107,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
       app.ShowMessage(missing);
     }
     createForms(app);
-    EventLoop(app).Run();
+    EventLoop(app, &layout).Run();
     app.Finalize();
   } catch (const std::exception& error) {
     // Only a window that cannot be built at all gets here; handlers are caught inside.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -10,7 +11,9 @@ class App;
 // The program's life: opens the display and the one borderless OS window, lets
 // `createForms` create the windows (the first is the main one), shows the main window and
 // runs the message loop until it closes, then finalizes the controls. Returns the exit
-// code: 0, or 1 when there is no display (said on standard error).
-int RunApplication(const std::string& title, const std::function<void(App&)>& createForms);
+// code: 0, or 1 when there is no display (said on standard error). `scale`, when given,
+// replaces the scale chosen for the screen (see WindowLayout).
+int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
+                   std::optional<int> scale = std::nullopt);
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 namespace screens {
 
 TForm1* Form1 = nullptr;
+std::optional<std::uint32_t> PlaySeed;
 
 namespace {
 
@@ -25,7 +26,7 @@ TForm1::TForm1(platform::App& app)
       DXTimer1(*this),
       DXInput1(*this),
       Timer1(*this),
-      random_(core::SeededRandom::FromClock()),
+      random_(PlaySeed ? core::SeededRandom(*PlaySeed) : core::SeededRandom::FromClock()),
       game_(DXImageList1, *this, random_) {
   ProgressBar1.SetRange(0, core::kFullEnergy);
   ProgressBar1.SetPosition(core::kFullEnergy);

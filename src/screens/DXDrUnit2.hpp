@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "assets/image_set.hpp"
@@ -74,5 +76,9 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
 };
 
 extern TForm1* Form1;
+
+// The seed of the play window's chance, for a test that replays a game; without one it is
+// seeded from the clock.
+extern std::optional<std::uint32_t> PlaySeed;
 
 }  // namespace screens

@@ -1,12 +1,17 @@
 #include "screens/command_line.hpp"
 
+#include <charconv>
 #include <system_error>
+
+#include "platform/scale.hpp"
 
 namespace screens {
 namespace {
 
-constexpr std::string_view kUsage = "usage: vorezore [--base-dir DIR] [--help] [--version]";
+constexpr std::string_view kUsage =
+    "usage: vorezore [--base-dir DIR] [--scale N] [--help] [--version]";
 constexpr std::string_view kBaseDir = "--base-dir";
+constexpr std::string_view kScale = "--scale";
 
 class Reader {
  public:
@@ -14,7 +19,8 @@ class Reader {
 
   CommandLine Read() {
     for (at_ = 0; at_ < arguments_.size() && line_.Fault.empty(); ++at_) ReadOne(arguments_[at_]);
-    if (!line_.Fault.empty()) return {CommandLine::Action::Refuse, std::nullopt, line_.Fault};
+    if (!line_.Fault.empty())
+      return {CommandLine::Action::Refuse, std::nullopt, line_.Fault, std::nullopt};
     if (help_) {
       line_.What = CommandLine::Action::Help;
     } else if (version_) {
@@ -34,6 +40,11 @@ class Reader {
       SetBaseDir(arguments_[++at_]);
     } else if (argument.starts_with(std::string(kBaseDir) + "=")) {
       SetBaseDir(argument.substr(kBaseDir.size() + 1));
+    } else if (argument == kScale) {
+      if (at_ + 1 == arguments_.size()) return SetScale("");
+      SetScale(arguments_[++at_]);
+    } else if (argument.starts_with(std::string(kScale) + "=")) {
+      SetScale(argument.substr(kScale.size() + 1));
     } else if (argument.starts_with("-")) {
       Refuse("unknown option '" + std::string(argument) + "'");
     } else {
@@ -50,6 +61,18 @@ class Reader {
       return Refuse("--base-dir: no folder " + std::filesystem::absolute(dir, error).string());
     }
     line_.BaseDir = dir;
+  }
+
+  void SetScale(std::string_view value) {
+    int scale = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size() || scale < 1 ||
+        scale > platform::kLargestScale) {
+      return Refuse("--scale needs a whole number from 1 to " +
+                    std::to_string(platform::kLargestScale));
+    }
+    if (line_.Scale) return Refuse("--scale given twice");
+    line_.Scale = scale;
   }
 
   void Refuse(std::string fault) { line_.Fault = std::move(fault); }
@@ -75,13 +98,19 @@ std::string HelpText() {
          "\n"
          "  --base-dir DIR  read the pictures from DIR/Pictures and keep the top ten in\n"
          "                  DIR/hsc.res\n"
+         "  --scale N       show every pixel N times over, from 1 (no scaling) to " +
+         std::to_string(platform::kLargestScale) +
+         "; by\n"
+         "                  default the largest that fits nine tenths of the screen\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"
          "Installed, the game reads its pictures from share/vorezore/Pictures beside its\n"
          "bin folder and keeps the top ten in $XDG_DATA_HOME/vorezore/hsc.res\n"
          "(~/.local/share/vorezore/hsc.res by default). Anywhere else both are in the\n"
-         "folder it is started in.\n";
+         "folder it is started in.\n"
+         "\n"
+         "F11 or Alt+Enter switches full screen on and off.\n";
 }
 
 std::string VersionText() {

@@ -15,13 +15,15 @@ struct CommandLine {
   Action What = Action::Play;
   std::optional<std::filesystem::path> BaseDir;  // --base-dir, as given
   std::string Fault;                             // why it was refused
+  std::optional<int> Scale;                      // --scale, 1 ... kLargestScale
 
   bool operator==(const CommandLine&) const = default;
 };
 
 // Reads the arguments that follow the program's name. The first fault refuses the whole
 // line; otherwise --help goes before --version, and either before playing. The folder
-// given with --base-dir must exist.
+// given with --base-dir must exist; --scale takes a whole number from 1 to the largest
+// scale.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // The texts the program prints for --help and --version, each ending in a newline.

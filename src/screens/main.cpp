@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
       break;
   }
   screens::BaseDirOption = line.BaseDir;
-  return platform::RunApplication("Vorezore", screens::CreateForms);
+  return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale);
 }

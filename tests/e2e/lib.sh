@@ -26,8 +26,10 @@ FIELD="$PICTURES/bkgr.jpg"
 XVFB_PID=""
 GAME_PID=""
 WINDOW=""
-# A command the game is started through, e.g. to run it as another user.
+# A command the game is started through, e.g. to run it as another user, and the game's
+# options.
 RUN_AS=()
+GAME_ARGS=()
 
 # Several copies of the game at once, each on its own X server and all in the play folder:
 # keep_copy <name> remembers the current one (its display, game and window), use_copy
@@ -83,17 +85,57 @@ wait_for() {
   poll_until "$seconds" "$@" || fail "timed out waiting for $what"
 }
 
-# The private X server's screen: its size, and its area as "x y w h".
+# The private X server's screen: its size, and its area as "x y w h". A scenario may set
+# SCREEN_SIZE before sourcing this file or before each start_display.
 SCREEN_SIZE=${SCREEN_SIZE:-1024x768}
 SCREEN_AREA="0 0 ${SCREEN_SIZE/x/ }"
 
 start_display() {
+  SCREEN_AREA="0 0 ${SCREEN_SIZE/x/ }"
   start_xvfb "$WORK" "$SCREEN_SIZE" "$WORK/xvfb.log" || fail "Xvfb did not start"
+}
+
+# Ends the X server and the game on it, for a scenario that starts another.
+stop_display() {
+  stop_game
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
+  XVFB_PID=""
+}
+
+# Where the game's frame (the pixels every position below is given in) lies in its OS
+# window: how many window pixels stand for one of its pixels, and its offset in the window
+# (in full screen it sits centred on black). set_view <scale> [<x> <y>].
+VIEW_SCALE=1
+VIEW_X=0
+VIEW_Y=0
+set_view() {
+  VIEW_SCALE=$1
+  VIEW_X=${2:-0}
+  VIEW_Y=${3:-0}
+}
+
+# The screen pixel where a pixel of the frame begins: frame_to_screen x y.
+frame_to_screen() {
+  local ox oy
+  read -r ox oy < <(window_origin)
+  echo $((ox + VIEW_X + $1 * VIEW_SCALE)) $((oy + VIEW_Y + $2 * VIEW_SCALE))
+}
+
+# Cuts a rectangle of the frame out of a screenshot, at the frame's own size:
+# window_crop <shot> x y w h <picture made>.
+window_crop() {
+  local shot=$1 x=$2 y=$3 w=$4 h=$5 out=$6 sx sy
+  read -r sx sy < <(frame_to_screen "$x" "$y")
+  local back=()
+  [ "$VIEW_SCALE" -ne 1 ] && back=(-sample "${w}x${h}!")
+  convert "$shot" -crop "$((w * VIEW_SCALE))x$((h * VIEW_SCALE))+${sx}+${sy}" +repage \
+    "${back[@]}" "$out"
 }
 
 # Starts the game in the play folder without waiting for anything.
 launch_game() {
-  (cd "$PLAY" && exec "${RUN_AS[@]}" "$GAME" >"$WORK/stdout" 2>"$WORK/stderr") &
+  (cd "$PLAY" && exec "${RUN_AS[@]}" "$GAME" "${GAME_ARGS[@]}" >"$WORK/stdout" 2>"$WORK/stderr") &
   GAME_PID=$!
 }
 
@@ -243,11 +285,11 @@ window_area() {
   echo "$(window_origin) ${size/x/ }"
 }
 
-# Clicks at (x, y) in the game window's client coordinates.
+# Clicks at (x, y) of the frame, in the middle of the window pixels that show it.
 click_at() {
-  local ox oy
-  read -r ox oy < <(window_origin)
-  xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1
+  local sx sy
+  read -r sx sy < <(frame_to_screen "$1" "$2")
+  xdotool mousemove --sync $((sx + VIEW_SCALE / 2)) $((sy + VIEW_SCALE / 2)) click 1
 }
 
 press() { xdotool key "$@"; }
@@ -267,9 +309,8 @@ pixel() {
 # light text on a dark ground by default, or "dark" text on a light one.
 read_text() {
   local shot=$1 x=$2 y=$3 w=$4 h=$5 ink=${6:-light}
-  local ox oy
-  read -r ox oy < <(window_origin)
-  read_screen_text "$shot" $((ox + x)) $((oy + y)) "$w" "$h" "$ink"
+  window_crop "$shot" "$x" "$y" "$w" "$h" "$WORK/crop.png"
+  ocr "$WORK/crop.png" 60 "$ink" 6
 }
 
 # The same for a rectangle in screen pixels, read as a block of lines.
@@ -302,9 +343,7 @@ ocr() {
 # blending) do not count.
 picture_diff() {
   local shot=$1 picture=$2 x=$3 y=$4 w=$5 h=$6
-  local ox oy
-  read -r ox oy < <(window_origin)
-  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage "$WORK/diff-a.png"
+  window_crop "$shot" "$x" "$y" "$w" "$h" "$WORK/diff-a.png"
   convert "$picture" -crop "${w}x${h}+${x}+${y}" +repage "$WORK/diff-b.png"
   compare -metric AE -fuzz 12% "$WORK/diff-a.png" "$WORK/diff-b.png" null: 2>&1 || true
 }
@@ -350,6 +389,30 @@ expect_captions() {
   done
 }
 
+# From the menu, New Game swaps the main buttons for the three difficulties and Cancel.
+new_game_shows_difficulties() {
+  click_area "${MENU_MAIN_CAPTIONS[0]}"
+  wait_for 10 "the difficulty items" screen_covers "$BACKDROP" $MENU_DIFFICULTY_AREA 8000
+  local s button x y w h
+  s=$(shot "${1:-difficulty}")
+  expect_captions "$s" "${MENU_DIFFICULTY_CAPTIONS[@]}"
+  for button in "${MENU_MAIN_BUTTONS[@]}"; do
+    read -r x y w h <<<"$button"
+    [ "$(picture_diff "$s" "$BACKDROP" "$x" "$y" "$w" "$h")" -le 50 ] ||
+      fail "a main button is still shown at $button"
+  done
+}
+
+# The game on a 1920 x 1080 screen, where its window is twice its size, the menu shown.
+start_game_at_twice() {
+  SCREEN_SIZE=1920x1080
+  start_display
+  start_game
+  wait_for 10 "the window at twice the size" window_is 1376x906
+  set_view 2
+  wait_for 10 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
+}
+
 # Clicks in the middle of an "x y w h ..." area of the window.
 click_area() {
   local x y w h
@@ -385,9 +448,8 @@ INFECTED_SUIT=$(suit_colour infected.sheet)
 # suit's colour marks the player, and nothing else on the field has it.
 count_colour() {
   local shot=$1 colour=$2 x=$3 y=$4 w=$5 h=$6
-  local ox oy
-  read -r ox oy < <(window_origin)
-  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -alpha off \
+  window_crop "$shot" "$x" "$y" "$w" "$h" "$WORK/colour.png"
+  convert "$WORK/colour.png" -alpha off \
     -fill black +opaque "rgb($colour)" -fill white -opaque "rgb($colour)" \
     -format '%[fx:round(mean * w * h)]' info:
 }
@@ -416,9 +478,9 @@ read -ra ACTOR_COLOURS < <(awk '$1 == "colour" && $2 != "k" && !($3 >= 200 && $4
 # (client coordinates) in a screenshot: actor_on <shot> x y w h.
 actor_on() {
   local shot=$1 x=$2 y=$3 w=$4 h=$5
-  local ox oy marker='rgb(255,0,255)'
-  read -r ox oy < <(window_origin)
-  [ "$(convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage -alpha off \
+  local marker='rgb(255,0,255)'
+  window_crop "$shot" "$x" "$y" "$w" "$h" "$WORK/actors.png"
+  [ "$(convert "$WORK/actors.png" -alpha off \
     -fill "$marker" "${ACTOR_COLOURS[@]}" -fill black +opaque "$marker" -fill white -opaque "$marker" \
     -format '%[fx:round(mean * w * h)]' info:)" -gt 0 ]
 }
@@ -439,9 +501,9 @@ hud_clear() {
 
 # The colour of a pixel of the game window (client coordinates) in a screenshot.
 window_pixel() {
-  local ox oy
-  read -r ox oy < <(window_origin)
-  pixel "$1" $((ox + $2)) $((oy + $3))
+  local sx sy
+  read -r sx sy < <(frame_to_screen "$2" "$3")
+  pixel "$1" "$sx" "$sy"
 }
 
 # Flow helpers: the menu coming back, the game over's score, the name entry's field and the
@@ -458,10 +520,8 @@ shot_quietly() {
 read_line() {
   local shot=$1 x=$2 y=$3 w=$4 h=$5
   shift 5
-  local ox oy
-  read -r ox oy < <(window_origin)
   local threshold=$1 characters=${2:-} ink=${3:-light}
-  convert "$shot" -crop "${w}x${h}+$((ox + x))+$((oy + y))" +repage "$WORK/crop.png"
+  window_crop "$shot" "$x" "$y" "$w" "$h" "$WORK/crop.png"
   ocr "$WORK/crop.png" "$threshold" "$ink" 7 "$characters"
 }
 

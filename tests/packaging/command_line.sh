@@ -26,9 +26,10 @@ run --version
 
 run --help
 [ "$status" -eq 0 ] && [[ "$out" == "usage: vorezore "* ]] && [[ "$out" == *--base-dir* ]] &&
+  [[ "$out" == *"--scale N"* ]] &&
   [ -z "$err" ] || fail "--help: status $status, '$out', '$err'"
 
-for line in "--fast" "extra" "--base-dir" "--base-dir $WORK/missing"; do
+for line in "--fast" "extra" "--base-dir" "--scale 0" "--base-dir $WORK/missing"; do
   # shellcheck disable=SC2086 # each case is a list of words
   run $line
   [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$(wc -l <"$WORK/err")" -eq 1 ] &&

@@ -164,6 +164,17 @@ TEST_F(MessageWindowTest, OpensCentredOverItsOwnerWhichTakesNoInputUntilItCloses
   EXPECT_TRUE(FormLog().empty());
   EXPECT_TRUE(game->Visible());
   EXPECT_EQ(repaints, 1);
+  // Moved meanwhile, the owner is sent whole at its next present.
+  bool sentWhole = false;
+  test.app.SetPresenter([&](SDL_Surface*, bool whole) { sentWhole = whole; });
+  test.app.PresentNow();  // the window's opening, sent whole
+  test.app.PresentNow();
+  ASSERT_FALSE(sentWhole);
+  close.window.event = SDL_WINDOWEVENT_MOVED;
+  box.Handle(close);
+  EXPECT_TRUE(test.app.NeedsPresent());
+  test.app.PresentNow();
+  EXPECT_TRUE(sentWhole);
 
   box.Handle(Key(box.Window(), SDLK_RETURN));
   EXPECT_TRUE(box.Done());

@@ -29,14 +29,18 @@ TEST_P(ReadingTheCommandLine, GivesTheActionFolderOrFault) {
 }
 
 CommandLine Doing(Action action) {
-  return {action, std::nullopt, ""};
+  return {action, std::nullopt, "", std::nullopt};
 }
 CommandLine PlayingIn(const char* baseDir) {
-  return {Action::Play, baseDir, ""};
+  return {Action::Play, baseDir, "", std::nullopt};
 }
 CommandLine Refused(const char* fault) {
-  return {Action::Refuse, std::nullopt, fault};
+  return {Action::Refuse, std::nullopt, fault, std::nullopt};
 }
+CommandLine ScaledBy(int scale) {
+  return {Action::Play, std::nullopt, "", scale};
+}
+constexpr const char* kBadScale = "--scale needs a whole number from 1 to 10";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadingTheCommandLine,
@@ -60,6 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BaseDirMissing",
                  {"--base-dir", "/no/such/vorezore/folder"},
                  Refused("--base-dir: no folder /no/such/vorezore/folder")},
+        LineCase{"ScaleAsTwoWords", {"--scale", "2"}, ScaledBy(2)},
+        LineCase{"ScaleOneTurnsScalingOff", {"--scale=1"}, ScaledBy(1)},
+        LineCase{"ScaleLargest", {"--scale=10"}, ScaledBy(10)},
+        LineCase{
+            "ScaleBesideBaseDir", {"--scale", "3", "--base-dir", "/"}, {Action::Play, "/", "", 3}},
+        LineCase{"ScaleZero", {"--scale=0"}, Refused(kBadScale)},
+        LineCase{"ScaleTooLarge", {"--scale", "11"}, Refused(kBadScale)},
+        LineCase{"ScaleNegative", {"--scale=-2"}, Refused(kBadScale)},
+        LineCase{"ScaleNotANumber", {"--scale", "big"}, Refused(kBadScale)},
+        LineCase{"ScaleWithTrailingText", {"--scale=2x"}, Refused(kBadScale)},
+        LineCase{"ScaleFraction", {"--scale=1.5"}, Refused(kBadScale)},
+        LineCase{"ScaleWithoutNumber", {"--scale"}, Refused(kBadScale)},
+        LineCase{"ScaleEmpty", {"--scale="}, Refused(kBadScale)},
+        LineCase{"ScaleTwice", {"--scale", "2", "--scale=3"}, Refused("--scale given twice")},
         LineCase{"FirstFaultIsNamed", {"--fast", "extra"}, Refused("unknown option '--fast'")},
         // A mistyped option is not played past, even beside --help.
         LineCase{"FaultGoesBeforeHelp", {"--help", "--fast"}, Refused("unknown option '--fast'")}),
@@ -68,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTexts, NameTheVersionAndEveryOptionAndRefuseOnOneLine) {
   EXPECT_EQ(VersionText(), "vorezore " VOREZORE_VERSION "\n");
   const std::string help = HelpText();
-  for (const char* option : {"--base-dir DIR", "--help", "--version", "XDG_DATA_HOME"}) {
+  for (const char* option :
+       {"--base-dir DIR", "--scale N", "--help", "--version", "XDG_DATA_HOME", "F11"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   const std::string refusal = RefusalLine("unknown option '--fast'");

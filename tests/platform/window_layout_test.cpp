@@ -1,0 +1,194 @@
+#include "platform/window_layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/event_loop.hpp"
+#include "platform/image.hpp"
+#include "platform/presenter.hpp"
+#include "support_app.hpp"
+
+namespace {
+
+using platform_test::FormLog;
+using Log = std::vector<std::string>;
+
+// A menu-sized window with one picture that takes clicks, and a name-entry-sized one.
+class Menu : public platform_test::WideForm {
+ public:
+  explicit Menu(platform::App& app) : LoggingForm(app) {
+    name = "menu";
+    Image1.OnClick = [] { FormLog().push_back("new game"); };
+  }
+  platform::Image Image1{*this, {8, 136, 169, 81}};
+};
+using NameEntry = platform_test::LoggingForm<334, 179>;
+
+// The OS window on SDL's driver without a screen (a 1024 x 768 display), with the real
+// layout, presenter and message loop.
+class Layout : public platform_test::DummyVideoTest {
+ protected:
+  Layout() { FormLog().clear(); }
+  ~Layout() override {
+    test.app.SetPresenter(nullptr);
+    presenter.reset();
+    layout.reset();
+    if (window) SDL_DestroyWindow(window);
+  }
+
+  void Open(std::optional<int> scale) {
+    window = SDL_CreateWindow("Vorezore", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    test.app.CreateForm(menu);
+    test.app.CreateForm(names);
+    layout.emplace(test.app, window, scale);
+    presenter.emplace(*layout, false);
+    test.app.SetPresenter(
+        [this](SDL_Surface* frame, bool whole) { presenter->Present(frame, whole); });
+    loop.emplace(test.app, &*layout);
+    menu->Show();
+    FormLog().clear();
+    Settle();
+  }
+
+  void Settle() {
+    if (test.app.NeedsPresent()) test.app.PresentNow();
+  }
+
+  void ClickAt(int x, int y) {
+    SDL_Event event{};
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+    event.type = SDL_MOUSEBUTTONDOWN;
+    loop->Handle(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    loop->Handle(event);
+  }
+
+  void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat;
+    loop->Handle(event);
+    Settle();
+  }
+
+  // The OS window's place and size: x, y, w, h.
+  std::vector<int> Place() const {
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    return {x, y, w, h};
+  }
+
+  platform_test::TestApp test;
+  Menu* menu = nullptr;
+  NameEntry* names = nullptr;
+  SDL_Window* window = nullptr;
+  std::optional<platform::WindowLayout> layout;
+  std::optional<platform::Presenter> presenter;
+  std::optional<platform::EventLoop> loop;
+};
+
+TEST_F(Layout, TheWindowIsTheFrameAtTheScreensScaleCentredOrAtTheForcedOne) {
+  Open(std::nullopt);
+  // 688 x 453 at twice would not fit nine tenths of 1024 x 768.
+  EXPECT_EQ(Place(), (std::vector<int>{168, 157, 688, 453}));
+  layout.reset();
+  layout.emplace(test.app, window, 2);
+  test.app.InvalidateWhole();
+  Settle();
+  EXPECT_EQ(Place()[2], 1376);
+  EXPECT_EQ(Place()[3], 906);
+  // A smaller window alone, at the same scale.
+  menu->Hide();
+  names->Show();
+  Settle();
+  EXPECT_EQ(Place()[2], 668);
+  EXPECT_EQ(Place()[3], 358);
+}
+
+TEST_F(Layout, AtTwiceAClickLandsOnWhatIsDrawnUnderIt) {
+  Open(2);
+  // The picture's left edge, frame column 8, is drawn at window columns 16 and 17.
+  ClickAt(15, 2 * 140);
+  EXPECT_TRUE(FormLog().empty());
+  ClickAt(16, 2 * 140);
+  ClickAt(2 * (8 + 169) - 1, 2 * (136 + 81) - 1);
+  EXPECT_EQ(FormLog(), (Log{"new game", "new game"}));
+  FormLog().clear();
+  ClickAt(2 * (8 + 169), 2 * 140);
+  EXPECT_TRUE(FormLog().empty());
+}
+
+TEST_F(Layout, F11AndAltEnterSwitchFullScreenAndBackToTheWindowsSizeAndPlace) {
+  Open(std::nullopt);
+  SDL_SetWindowPosition(window, 10, 20);
+  for (const Uint16 mod : {KMOD_NONE, KMOD_LALT}) {
+    const SDL_Keycode key = mod == KMOD_NONE ? SDLK_F11 : SDLK_RETURN;
+    Key(key, mod);
+    EXPECT_TRUE(layout->FullScreen());
+    EXPECT_EQ(Place(), (std::vector<int>{0, 0, 1024, 768}));
+    // The game sits centred on black, and clicks land on it there.
+    const SDL_Rect area = layout->View().Area;
+    EXPECT_EQ((std::vector<int>{area.x, area.y, area.w, area.h}),
+              (std::vector<int>{168, 157, 688, 453}));
+    ClickAt(168 + 8, 157 + 136);
+    EXPECT_EQ(FormLog(), (Log{"new game"}));
+    FormLog().clear();
+    // Held down, the key switches once.
+    Key(key, mod, true);
+    EXPECT_TRUE(layout->FullScreen());
+    Key(key, mod);
+    EXPECT_FALSE(layout->FullScreen());
+    EXPECT_EQ(Place(), (std::vector<int>{10, 20, 688, 453}));
+  }
+  // The switch is not a key of the game; Enter without Alt is.
+  Key(SDLK_RETURN);
+  EXPECT_EQ(FormLog(), (Log{"menu.Key13"}));
+}
+
+TEST_F(Layout, LeavingFullScreenOnAnotherWindowCentresTheWindowForItsSize) {
+  Open(std::nullopt);
+  SDL_SetWindowPosition(window, 10, 20);
+  Key(SDLK_F11);
+  menu->Hide();
+  names->Show();
+  Settle();
+  const SDL_Rect area = layout->View().Area;
+  EXPECT_EQ((std::vector<int>{area.x, area.y, area.w, area.h}),
+            (std::vector<int>{345, 294, 334, 179}));
+  Key(SDLK_F11);
+  EXPECT_EQ(Place(), (std::vector<int>{345, 294, 334, 179}));
+}
+
+// The screen may have lost what the window showed: a frame after the window is exposed
+// or moved is sent whole, while one with nothing changed sends nothing.
+TEST_F(Layout, AfterAnExposeOrAMoveTheWholeFrameIsSentAgain) {
+  Open(2);
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  const auto corner = [shown] { return static_cast<std::uint32_t*>(shown->pixels)[0] & 0xFFFFFF; };
+  const std::uint32_t drawn = corner();
+  for (const Uint8 happened : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED}) {
+    SDL_FillRect(shown, nullptr, 0x00FF00FF);
+    test.app.Invalidate();
+    Settle();
+    ASSERT_EQ(corner(), 0xFF00FFu) << "nothing changed, so nothing was drawn";
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = happened;
+    loop->Handle(event);
+    Settle();
+    EXPECT_EQ(corner(), drawn);
+  }
+}
+
+}  // namespace

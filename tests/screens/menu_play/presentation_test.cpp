@@ -1,0 +1,164 @@
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "platform/key_codes.hpp"
+#include "platform/presenter.hpp"
+#include "platform/window_layout.hpp"
+#include "screens/DXDrUnit2.hpp"
+#include "screens/Unit6.hpp"
+#include "screens/gover.hpp"
+#include "screens/start.hpp"
+#include "screens/support/play_folder.hpp"
+#include "screens/support/program.hpp"
+
+namespace screens_test {
+namespace {
+
+using screens::Form1;
+using screens::Form2;
+using screens::Form3;
+using screens::Form6;
+
+constexpr int kFrameMs = 14;
+constexpr int kFrames = 700;
+constexpr std::uint32_t kColour = 0x00FFFFFF;  // the window's surface may keep the alpha
+
+std::uint32_t PixelAt(const SDL_Surface* surface, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[x] & kColour;
+}
+
+// A seeded game played through the program on SDL's video driver without a screen, shown
+// through the real presenter at the scale given (1 or 2), a stretch of it in full screen.
+// After every present the OS window's surface must be what a whole presentation of that
+// frame gives: every changed region sent, and nothing stale left anywhere.
+class Presentation : public testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  }
+  static void TearDownTestSuite() { SDL_Quit(); }
+
+  void SetUp() override {
+    screens::PlaySeed = 42;
+    folder.CopyPictures();
+    window = SDL_CreateWindow("Vorezore", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    layout.emplace(program.app, window, GetParam());
+    presenter.emplace(*layout, false);
+    program.app.SetPresenter([this](SDL_Surface* frame, bool whole) {
+      presenter->Present(frame, whole);
+      ExpectWholePresentation(frame);
+    });
+    program.Start();
+    Settle();
+  }
+
+  void TearDown() override {
+    screens::PlaySeed.reset();
+    program.app.SetPresenter(nullptr);
+    presenter.reset();
+    layout.reset();
+    SDL_DestroyWindow(window);
+  }
+
+  // What the message loop does once the events and timers of a turn are handled.
+  void Settle() {
+    if (program.app.NeedsPresent()) program.app.PresentNow();
+  }
+
+  void Frame() {
+    program.Run(kFrameMs);
+    Settle();
+  }
+
+  void ToggleFullScreen() {
+    layout->ToggleFullScreen();
+    program.app.InvalidateWhole();
+    Settle();
+  }
+
+  // Windowed, the frame fills the window at the test's scale; in full screen it sits
+  // centred on the screen at the largest whole scale that fits the largest window.
+  void ExpectWholePresentation(const SDL_Surface* frame) {
+    ++presents;
+    if (mismatched) return;  // one report is enough
+    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    int scale = GetParam();
+    SDL_Point size{frame->w * scale, frame->h * scale};
+    if (layout->FullScreen()) {
+      SDL_Rect screen{};
+      SDL_GetDisplayBounds(0, &screen);
+      scale = std::min(screen.w / 688, screen.h / 453);
+      size = {screen.w, screen.h};
+    }
+    ASSERT_EQ(shown->w, size.x);
+    ASSERT_EQ(shown->h, size.y);
+    const int left = (size.x - frame->w * scale) / 2;
+    const int top = (size.y - frame->h * scale) / 2;
+    for (int y = 0; y < size.y && !mismatched; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const int fx = x - left;
+        const int fy = y - top;
+        const bool inside = fx >= 0 && fy >= 0 && fx < frame->w * scale && fy < frame->h * scale;
+        const std::uint32_t expected = inside ? PixelAt(frame, fx / scale, fy / scale) : 0;
+        if (PixelAt(shown, x, y) == expected) continue;
+        mismatched = true;
+        ADD_FAILURE() << "present " << presents << ": window pixel (" << x << ", " << y
+                      << ") shows " << std::hex << PixelAt(shown, x, y) << " where a whole "
+                      << "presentation shows " << expected;
+        break;
+      }
+    }
+  }
+
+  PlayFolder folder;
+  Program program;
+  SDL_Window* window = nullptr;
+  std::optional<platform::WindowLayout> layout;
+  std::optional<platform::Presenter> presenter;
+  int presents = 0;
+  bool mismatched = false;
+};
+
+TEST_P(Presentation, EveryFrameOfASeededGameShowsWhatAWholePresentationShows) {
+  program.Click(Form3->Label1);  // New Game
+  Settle();
+  program.Click(Form3->Label4);  // Easy
+  Settle();
+  ASSERT_TRUE(Form1->Visible());
+  for (int frame = 0; frame < kFrames && !Form2->Visible(); ++frame) {
+    // Space now and then cures an infection, so that the game goes on.
+    if (frame % 9 == 0) program.Press(platform::kVkSpace);
+    if (frame == kFrames / 3 || frame == kFrames / 2) ToggleFullScreen();
+    Frame();
+  }
+  // The energy runs out: the game over opens, translucent over the field.
+  Form1->ProgressBar1.SetPosition(0);
+  Frame();
+  ASSERT_TRUE(Form2->Visible());
+  program.Press(platform::kVkEscape);
+  Settle();
+  // The name entry (a window of its own size) or the menu.
+  program.Type("Ann");
+  Settle();
+  EXPECT_TRUE(Form6->Visible() || Form3->Visible());
+  EXPECT_GT(presents, kFrames / 2);
+  EXPECT_FALSE(mismatched);
+  RecordProperty("presents", presents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Presentation, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Scale" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace screens_test
