@@ -1,4 +1,5 @@
 #include "platform/app.hpp"
+#include "common/trace_mark.hpp"  // TRACE
 
 #include <algorithm>
 #include <utility>
@@ -161,7 +162,9 @@ SDL_Surface* App::Compose() {
 }
 
 void App::PresentNow() {
+  TraceMark("compose<");  // TRACE
   SDL_Surface* frame = Compose();
+  TraceMark("composed");  // TRACE
   if (frame && presenter_) presenter_(frame);
 }
 

@@ -1,4 +1,5 @@
 #include "platform/run_application.hpp"
+#include "common/trace_mark.hpp"  // TRACE
 
 #include <SDL2/SDL.h>
 
@@ -6,12 +7,15 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/app.hpp"
 #include "platform/event_loop.hpp"
+#include "platform/fonts.hpp"
 #include "platform/gamepads.hpp"
 #include "platform/message_box.hpp"
 #include "platform/presenter.hpp"
+#include "platform/startup_thread.hpp"
 
 namespace platform {
 
@@ -26,9 +30,7 @@ void SetUpEnding() {
 }
 
 struct SdlSession {
-  SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
-    if (video) StartGamepads();
-  }
+  SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {}
   ~SdlSession() { SDL_Quit(); }
   bool video;
 };
@@ -60,11 +62,19 @@ void QuietenIdleEvents() {
 
 }  // namespace
 
-int RunApplication(const std::string& title, const std::function<void(App&)>& createForms) {
+int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
+                   const std::function<void()>& prepare) {
   SetUpEnding();
   OpenGlProbe probe;
-  SdlSession sdl;
-  if (!sdl.video) return NoDisplay(title, SDL_GetError());
+  std::optional<SdlSession> sdl;  // begun after the startup work, ended after it
+  StartupThread startup([&prepare] {
+    PrepareFonts();
+    if (prepare) prepare();
+  });
+  TraceMark("sdl<");  // TRACE
+  sdl.emplace();
+  TraceMark("sdl>");  // TRACE
+  if (!sdl->video) return NoDisplay(title, SDL_GetError());
   if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
   std::unique_ptr<SDL_Window, WindowCloser> window(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
@@ -72,6 +82,9 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   if (!window) return NoDisplay(title, SDL_GetError());
   QuietenIdleEvents();
   SDL_StartTextInput();
+  TraceMark("wait<");  // TRACE
+  startup.Wait();
+  TraceMark("wait>");  // TRACE  // the fonts and the windows' pictures come from it
 
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
@@ -80,6 +93,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     return *presenter;
   };
   App app;
+  TraceMark("app>");  // TRACE
   app.SetTitle(title);
   app.SetMessageSink([&](const std::string& caption, const std::string& text) {
     // SDL settles once how every window's surface is drawn: the game's choice comes first.
@@ -94,14 +108,23 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     return std::string(text ? text.get() : "");
   });
   app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-  app.SetPresenter([&](SDL_Surface* frame) { presenterMade().Present(frame); });
+  bool padsSought = false;
+  app.SetPresenter([&](SDL_Surface* frame) {
+    presenterMade().Present(frame);
+    TraceMark("presented");  // TRACE
+    // Looking for pads takes milliseconds the first frame need not wait for.
+    if (!std::exchange(padsSought, true)) StartGamepads();
+    TraceMark("pads>");  // TRACE
+  });
 
   try {
     // Without its fonts the game still plays; the player is told what to install.
-    if (const std::string missing = MissingFontsMessage(app.Fonts()); !missing.empty()) {
-      app.ShowMessage(missing);
-    }
+    const std::string missing = MissingFontsMessage(app.Fonts());
+    DropPreparedFonts();  // the check took every face it wanted
+    if (!missing.empty()) app.ShowMessage(missing);
+    TraceMark("fonts>");  // TRACE
     createForms(app);
+    TraceMark("forms>");  // TRACE
     EventLoop(app).Run();
     app.Finalize();
   } catch (const std::exception& error) {

@@ -10,7 +10,10 @@ class App;
 // The program's life: opens the display and the one borderless OS window, lets
 // `createForms` create the windows (the first is the main one), shows the main window and
 // runs the message loop until it closes, then finalizes the controls. Returns the exit
-// code: 0, or 1 when there is no display (said on standard error).
-int RunApplication(const std::string& title, const std::function<void(App&)>& createForms);
+// code: 0, or 1 when there is no display (said on standard error). `prepare` runs on a
+// thread of its own while the display is opened, before any window is created: work that
+// needs no display, such as preloading pictures (assets::PreloadPictures).
+int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
+                   const std::function<void()>& prepare = {});
 
 }  // namespace platform

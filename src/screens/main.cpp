@@ -1,4 +1,5 @@
 #include <cstdio>
+#include "common/trace_mark.hpp"  // TRACE
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,7 @@ constexpr int kUsageStatus = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
+  TraceMark("main");  // TRACE
   const screens::CommandLine line =
       screens::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (line.What) {
@@ -31,5 +33,5 @@ int main(int argc, char** argv) {
       break;
   }
   screens::BaseDirOption = line.BaseDir;
-  return platform::RunApplication("Vorezore", screens::CreateForms);
+  return platform::RunApplication("Vorezore", screens::CreateForms, screens::PreloadPictures);
 }
