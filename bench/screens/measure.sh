@@ -1,31 +1,45 @@
 #!/usr/bin/env bash
-# Measures the whole game process as a player runs it, under a private Xvfb, from /proc:
-#   start      ms from launching the program to its menu window being mapped, which the
-#              program does right after it has presented its first frame (seen through
-#              the X server's MapNotify event, not by polling); the median of 5 starts
-#   menu idle  CPU time (user + system, all threads) over 20 s of the menu left alone,
-#              after the first freeze placement; per cent of one core
-#   playing    CPU time over 10 s of a game on Easy, kept going by a cure every five
-#              Space presses (one press every 50 ms); per cent of one core, with the
-#              frame rate the game itself shows, read from the field by tesseract
-#   peak RSS   VmHWM of the process at the end of the run, in MB
-# The X server's own CPU over the same windows is given too: it copies each frame to its
-# screen, work a real display's server would do as well.
+# Measures the whole game process as a player runs it, under a private Xvfb, side by side
+# with two floor programs of plain SDL2 in the same X server (floor_start.cpp and
+# floor_loop.cpp beside this script), and prints each figure as the median of several runs:
+#   start      ms from launching a program to its window being mapped, which the game does
+#              right after it has presented its menu's first frame and floor_start right
+#              after presenting its one frame (the X server's MapNotify, seen through xev,
+#              not by polling); starts of the two alternate
+#   playing    CPU time (user + system, all threads, from /proc/<pid>/task/*/schedstat)
+#              over 10 s of a game on Easy kept going by a cure every five Space presses
+#              (one press every 50 ms), plus the X server's over the same 10 s: it copies
+#              what each frame changed to its screen, work a real display's server does as
+#              well. Set against floor_loop, which presents a fresh full frame at the
+#              game's pace. Per cent of one core; the frame rate is the one the game shows
+#              on its field (read by tesseract)
+#   2x         the same for the game at twice its size (--scale 2), when it has that option
+#   menu idle  CPU time over 20 s of the menu left alone, after the first freeze placement
+#   peak RSS   VmHWM of the game at the end of a game, in MB
+# Playing runs of the floor loop and the game alternate too, so that a machine busy for a
+# while weighs on both alike.
 #
 # Usage: bench/screens/measure.sh [build folder, default build/dev]
-# Needs Xvfb, xdotool, xev, ImageMagick, and tesseract for the frame rate.
+# Builds the targets it needs there (vorezore, pictures, floor_loop, floor_start; the
+# folder must be configured with the tests and benchmarks on). Needs Xvfb, xdotool, xev,
+# ImageMagick, and tesseract for the frame rate.
 set -euo pipefail
 source "$(dirname "$0")/../../tests/support/xvfb.sh"
+export LC_ALL=C.UTF-8
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build/dev}" && pwd)
+cmake --build "$build" -j2 --target vorezore pictures floor_loop floor_start >/dev/null ||
+  { echo "measure: cannot build the game and the floor programs in $build" >&2; exit 2; }
 game="$build/src/screens/vorezore"
-[ -x "$game" ] && [ -d "$build/Pictures" ] ||
-  { echo "build the game first: cmake --build $build --target vorezore pictures" >&2; exit 2; }
+floor_start="$build/bench/screens/floor_start"
+floor_loop="$build/bench/screens/floor_loop"
 
+readonly kRuns=5
 readonly kIdleSeconds=20
 readonly kPlaySeconds=10
-readonly kStarts=5
-readonly kClockTicks=$(getconf CLK_TCK)
+readonly kSettleSeconds=2  # after a game starts, before its CPU is counted
+readonly kFieldWidth=688
+readonly kScreen=1600x1200  # room for the game at twice its size
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorezore-bench.XXXXXX")
 pids=()
@@ -51,96 +65,190 @@ now_ms() {  # without starting a process, so as not to add to what is measured
   local us=${EPOCHREALTIME/[.,]/}
   echo $((us / 1000))
 }
-# user + system clock ticks of a process and all its threads
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-percent() { awk -v t="$1" -v s="$2" -v hz="$kClockTicks" 'BEGIN {printf "%.2f", 100 * t / hz / s}'; }
+# ns on a CPU of all the process's threads; read without starting a process
+cpu_ns() {
+  local task ns sum=0
+  for task in /proc/"$1"/task/*/schedstat; do
+    read -r ns _ <"$task" 2>/dev/null && sum=$((sum + ns))
+  done
+  echo "$sum"
+}
+percent() { awk -v ns="$1" -v s="$2" 'BEGIN {printf "%.2f", ns / 1e9 / s * 100}'; }
+median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
+sum() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a + b}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "?"}'; }
 
-start_xvfb "$work" || die "Xvfb did not start"
+start_xvfb "$work" "$kScreen" || die "Xvfb did not start"
 xvfb=$XVFB_PID
 pids+=("$xvfb")
 
 mkdir -p "$work/play"
 cp -r "$build/Pictures" "$work/play/"
 
-# Every window mapped on the screen, with the moment it was seen.
-stdbuf -oL xev -root -event substructure 2>/dev/null |
-  while IFS= read -r line; do
-    [[ "$line" == MapNotify* ]] && echo "$(now_ms)" >>"$work/maps"
-  done &
-pids+=($!)
-touch "$work/maps"
+# Every window mapped on the screen, with the moment it was seen, read line by line by
+# launch below: waiting on it takes no CPU from the start being measured.
+coproc maps {
+  stdbuf -oL xev -root -event substructure 2>/dev/null |
+    while IFS= read -r line; do
+      [[ "$line" == MapNotify* ]] && now_ms
+    done
+}
+pids+=("$maps_PID")
 sleep 0.5  # xev has selected its events before the first window comes
 
-# Starts the game; sets pid, and first_frame to the ms until its first window was mapped.
+# Starts a program in the play folder; sets pid, and mapped to the ms until its first
+# window was mapped.
 launch() {
-  local maps_before
-  maps_before=$(wc -l <"$work/maps")
-  (cd "$work/play" && now_ms >"$work/launched" && exec "$game" 2>"$work/stderr") &
+  local stale seen launched
+  while read -r -t 0 -u "${maps[0]}" && read -r -u "${maps[0]}" stale; do :; done
+  launched=${EPOCHREALTIME/[.,]/}
+  launched=$((launched / 1000))
+  (cd "$work/play" && exec "$@" >"$work/stdout" 2>"$work/stderr") &
   pid=$!
   pids+=("$pid")
-  until_true 20 eval '[ "$(wc -l <"$work/maps")" -gt "$maps_before" ]' || die "no window was mapped"
-  first_frame=$(($(sed -n "$((maps_before + 1))p" "$work/maps") - $(cat "$work/launched")))
+  read -r -t 20 -u "${maps[0]}" seen || die "no window from $1"
+  mapped=$((seen - launched))
+}
+end() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 }
 
-# Start times: the median of several starts, each ended at once (the figure of the long
-# run below is the last).
-starts=()
-for ((run = 1; run < kStarts; run++)); do
-  launch
-  starts+=("$first_frame")
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+# Start times, floor and game in turn, each ended at once.
+game_starts=() floor_starts=()
+for ((run = 0; run < kRuns; run++)); do
+  launch "$floor_start"
+  floor_starts+=("$mapped")
+  end
+  launch "$game"
+  game_starts+=("$mapped")
+  end
 done
-launch
-starts+=("$first_frame")
-start_median=$(printf '%s\n' "${starts[@]}" | sort -n | sed -n "$(((kStarts + 1) / 2))p")
 
-find_window() { window=$(xdotool search --onlyvisible --pid "$pid" --name '^Vorezore$' | head -n 1); [ -n "$window" ]; }
-until_true 20 find_window || die "no game window"
-xdotool windowfocus --sync "$window"
-read -r ox oy < <(xdotool getwindowgeometry "$window" |
-  awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
-click() { xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1; }
+# CPU of the process and of the X server over the next given seconds; sets cpu and cpu_x.
+cpu_over() {
+  local p0 x0
+  p0=$(cpu_ns "$1")
+  x0=$(cpu_ns "$xvfb")
+  sleep "$2"
+  cpu=$(percent $(($(cpu_ns "$1") - p0)) "$2")
+  cpu_x=$(percent $(($(cpu_ns "$xvfb") - x0)) "$2")
+}
 
-# The menu alone, once the first freeze pickup has been placed about a second in.
-sleep 2
-game0=$(cpu_ticks "$pid")
-x0=$(cpu_ticks "$xvfb")
-sleep "$kIdleSeconds"
-idle=$(percent $(($(cpu_ticks "$pid") - game0)) "$kIdleSeconds")
-idle_x=$(percent $(($(cpu_ticks "$xvfb") - x0)) "$kIdleSeconds")
+# The floor loop over the playing window; sets floor_cpu, floor_x and floor_fps.
+measure_floor() {
+  launch "$floor_loop"
+  sleep "$kSettleSeconds"
+  cpu_over "$pid" "$kPlaySeconds"
+  floor_cpu=$cpu floor_x=$cpu_x
+  end
+  floor_fps=$(cat "$work/stdout")
+}
 
-# A game on Easy.
-click 92 176   # New Game
-sleep 0.3
-click 336 128  # Easy
-xdotool key --repeat $(((kPlaySeconds + 4) * 20)) --repeat-delay 50 space 2>/dev/null &
-presser=$!
-pids+=("$presser")
-sleep 2
-game0=$(cpu_ticks "$pid")
-x0=$(cpu_ticks "$xvfb")
-sleep "$kPlaySeconds"
-playing=$(percent $(($(cpu_ticks "$pid") - game0)) "$kPlaySeconds")
-playing_x=$(percent $(($(cpu_ticks "$xvfb") - x0)) "$kPlaySeconds")
-import -window root "$work/end.png"
-fps="?"
-if command -v tesseract >/dev/null; then
-  convert "$work/end.png" -crop "90x14+$ox+$oy" +repage -resize 400% -colorspace Gray \
-    -threshold 60% -negate "$work/fps.png"
+find_window() {
+  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Vorezore$' | head -n 1)
+  [ -n "$window" ]
+}
+
+# The frame rate the game shows at the top left of its field, read from the screen.
+shown_frame_rate() {
+  local scale=$1 fps
+  command -v tesseract >/dev/null || { echo "?"; return; }
+  import -window root "$work/end.png"
+  convert "$work/end.png" -crop "$((90 * scale))x$((14 * scale))+$ox+$oy" +repage \
+    -resize $((400 / scale))% -colorspace Gray -threshold 60% -negate "$work/fps.png"
   fps=$(tesseract "$work/fps.png" stdout --psm 7 2>/dev/null | tr -dc '0-9')
   [ -n "$fps" ] || die "no frame rate on the field: the game had ended (see the score)"
+  echo "$fps"
+}
+
+# One game on Easy: sets play_cpu, play_x, play_fps and peak; with "idle", first the menu
+# left alone (idle_cpu, idle_x). Further arguments go to the game.
+measure_game() {
+  local with_idle=$1 presser width scale
+  shift
+  launch "$game" "$@"
+  until_true 20 find_window || die "no game window"
+  xdotool windowfocus --sync "$window"
+  read -r ox oy width < <(xdotool getwindowgeometry "$window" |
+    awk '/Position/ {split($2, p, ",")} /Geometry/ {split($2, g, "x")} END {print p[1], p[2], g[1]}')
+  scale=$((width / kFieldWidth))
+  ((scale >= 1)) || die "the game window is $width pixels wide"
+  click() { xdotool mousemove --sync $((ox + $1 * scale)) $((oy + $2 * scale)) click 1; }
+
+  if [ "$with_idle" = idle ]; then
+    # the menu alone, once the first freeze pickup has been placed about a second in
+    sleep "$kSettleSeconds"
+    cpu_over "$pid" "$kIdleSeconds"
+    idle_cpu=$cpu idle_x=$cpu_x
+  fi
+
+  click 92 176   # New Game
+  sleep 0.3
+  click 336 128  # Easy
+  xdotool key --repeat $(((kPlaySeconds + kSettleSeconds + 2) * 20)) --repeat-delay 50 space \
+    2>/dev/null &
+  presser=$!
+  pids+=("$presser")
+  sleep "$kSettleSeconds"
+  cpu_over "$pid" "$kPlaySeconds"
+  play_cpu=$cpu play_x=$cpu_x
+  play_fps=$(shown_frame_rate "$scale")
+  peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
+  kill "$presser" 2>/dev/null || true
+  wait "$presser" 2>/dev/null || true
+
+  xdotool key Escape
+  sleep 0.3
+  click 284 400  # Quit
+  until_true 10 eval '! kill -0 "$pid" 2>/dev/null' || die "the game did not quit"
+  wait "$pid" 2>/dev/null || true
+}
+
+# A game that does not know the option refuses it and names it; one that does shows its
+# version.
+twice=no
+"$game" --scale 2 --version >/dev/null 2>&1 && twice=yes
+
+floor_total=() floor_fpss=() floor_parts=()
+game_total=() game_fpss=() game_parts=() peaks=()
+twice_total=() twice_fpss=() twice_parts=()
+for ((run = 0; run < kRuns; run++)); do
+  measure_floor
+  floor_total+=("$(sum "$floor_cpu" "$floor_x")")
+  floor_parts+=("$floor_cpu+$floor_x")
+  floor_fpss+=("$floor_fps")
+  measure_game "$( ((run == 0)) && echo idle || echo play)"
+  game_total+=("$(sum "$play_cpu" "$play_x")")
+  game_parts+=("$play_cpu+$play_x")
+  game_fpss+=("$play_fps")
+  peaks+=("$peak")
+  if [ "$twice" = yes ]; then
+    measure_game play --scale 2
+    twice_total+=("$(sum "$play_cpu" "$play_x")")
+    twice_parts+=("$play_cpu+$play_x")
+    twice_fpss+=("$play_fps")
+  fi
+done
+
+game_start=$(median "${game_starts[@]}")
+floor_start_ms=$(median "${floor_starts[@]}")
+floor_play=$(median "${floor_total[@]}")
+game_play=$(median "${game_total[@]}")
+
+row() { printf '%-22s %-26s %-18s %s\n' "$@"; }
+row "figure" "measured" "target" "runs"
+row "start - floor start" "$((game_start - floor_start_ms)) ms ($game_start - $floor_start_ms)" \
+  "<= 40 ms" "game ${game_starts[*]}; floor ${floor_starts[*]}"
+row "playing / floor loop" "$(ratio "$game_play" "$floor_play") ($game_play / $floor_play %)" \
+  "<= 0.6" "game+X ${game_parts[*]} at ${game_fpss[*]} fps; floor+X ${floor_parts[*]} at ${floor_fpss[*]} fps"
+if [ "$twice" = yes ]; then
+  twice_play=$(median "${twice_total[@]}")
+  row "2x / floor loop" "$(ratio "$twice_play" "$floor_play") ($twice_play / $floor_play %)" \
+    "<= 1.0" "game+X ${twice_parts[*]} at ${twice_fpss[*]} fps"
+  row "2x / game at 1x" "$(ratio "$twice_play" "$game_play")" "<= 2" ""
+else
+  row "2x" "not available" "" "the game refuses --scale 2"
 fi
-peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
-kill "$presser" 2>/dev/null || true
-
-xdotool key Escape
-sleep 0.3
-click 284 400  # Quit
-until_true 10 eval '! kill -0 "$pid" 2>/dev/null' || die "the game did not quit"
-
-printf '%-10s %10s %s\n' \
-  "start" "$start_median ms" "(median of $kStarts starts to the menu's first frame: ${starts[*]})" \
-  "menu idle" "$idle %" "(X server: $idle_x %)" \
-  "playing" "$playing %" "(at $fps frames a second; X server: $playing_x %)" \
-  "peak RSS" "$peak MB" ""
+row "menu idle" "$idle_cpu %" "0.0 %" "X server $idle_x %"
+row "peak RSS" "$(median "${peaks[@]}") MB" "<= 20 MB" "${peaks[*]}"

@@ -11,6 +11,12 @@ SurfacePtr CreateSurface(int width, int height) {
   return surface;
 }
 
+Picture Picture::Share() const {
+  if (!surface_) return Picture();
+  ++surface_->refcount;  // SDL_FreeSurface frees it once the count is back to zero
+  return Picture(SurfacePtr(surface_.get()));
+}
+
 std::uint32_t Picture::Pixel(int x, int y) const {
   const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
   return reinterpret_cast<const std::uint32_t*>(row)[x];

@@ -43,6 +43,10 @@ class Picture {
   int Height() const { return surface_ ? surface_->h : 0; }
   SDL_Surface* Surface() const { return surface_.get(); }
 
+  // Another picture of the same pixels, not a copy: the surface goes with the last of them.
+  // Whatever one of them sets on the surface (its colour key) the others see too.
+  Picture Share() const;
+
   // The pixel's colour as 0xAARRGGBB; x and y must lie inside the picture.
   std::uint32_t Pixel(int x, int y) const;
   Rgb PixelRgb(int x, int y) const;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <exception>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/bmp.hpp"
@@ -53,9 +57,7 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
   return bytes;
 }
 
-}  // namespace
-
-Picture LoadPicture(const std::filesystem::path& path) {
+Picture ReadPicture(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   if (!extension.empty()) extension.erase(0, 1);
   const std::optional<Format> format = FormatOf(extension);
@@ -67,6 +69,52 @@ Picture LoadPicture(const std::filesystem::path& path) {
   const auto bytes = ReadFile(path);
   if (!bytes) throw common::Error("Cannot open file " + path.string());
   return *format == Format::Bitmap ? DecodeBmp(*bytes) : DecodeJpeg(*bytes);
+}
+
+// A picture loaded ahead, or the error its loading met.
+struct Preloaded {
+  Picture picture;
+  std::exception_ptr error;
+};
+
+std::mutex preloadMutex;
+std::map<std::filesystem::path, Preloaded> preloaded;
+
+std::optional<Preloaded> TakePreloaded(const std::filesystem::path& path) {
+  const std::lock_guard lock(preloadMutex);
+  const auto found = preloaded.find(path);
+  if (found == preloaded.end()) return std::nullopt;
+  Preloaded taken = std::move(found->second);
+  preloaded.erase(found);
+  return taken;
+}
+
+}  // namespace
+
+Picture LoadPicture(const std::filesystem::path& path) {
+  if (std::optional<Preloaded> taken = TakePreloaded(path)) {
+    if (taken->error) std::rethrow_exception(taken->error);
+    return std::move(taken->picture);
+  }
+  return ReadPicture(path);
+}
+
+void PreloadPictures(std::span<const std::filesystem::path> paths) {
+  for (const std::filesystem::path& path : paths) {
+    Preloaded loaded;
+    try {
+      loaded.picture = ReadPicture(path);
+    } catch (...) {
+      loaded.error = std::current_exception();
+    }
+    const std::lock_guard lock(preloadMutex);
+    preloaded.insert_or_assign(path, std::move(loaded));
+  }
+}
+
+void DropPreloadedPictures() {
+  const std::lock_guard lock(preloadMutex);
+  preloaded.clear();
 }
 
 }  // namespace assets

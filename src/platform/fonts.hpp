@@ -41,6 +41,13 @@ std::optional<FontFile> FindFontFile(std::string_view family, bool bold);
 
 class FontCache;
 
+// Done ahead, on another thread while the display is opened: loads fontconfig's
+// configuration (most of the time finding a font takes) and opens the faces
+// MissingFontsMessage checks, for the FontCache made later to take rather than open.
+// DropPreparedFonts lets go of the faces no cache took.
+void PrepareFonts();
+void DropPreparedFonts();
+
 // What the player is told at start when some of the game's text has no face to be drawn
 // in (fontconfig finds neither the family's stand-in nor DejaVu Sans): which font packages
 // to install. Empty when every family can be drawn.

@@ -6,12 +6,15 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/app.hpp"
 #include "platform/event_loop.hpp"
+#include "platform/fonts.hpp"
 #include "platform/gamepads.hpp"
 #include "platform/message_box.hpp"
 #include "platform/presenter.hpp"
+#include "platform/startup_thread.hpp"
 #include "platform/window_layout.hpp"
 
 namespace platform {
@@ -27,9 +30,7 @@ void SetUpEnding() {
 }
 
 struct SdlSession {
-  SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {
-    if (video) StartGamepads();
-  }
+  SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {}
   ~SdlSession() { SDL_Quit(); }
   bool video;
 };
@@ -62,11 +63,16 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
-                   std::optional<int> scale) {
+                   std::optional<int> scale, const std::function<void()>& prepare) {
   SetUpEnding();
   OpenGlProbe probe;
-  SdlSession sdl;
-  if (!sdl.video) return NoDisplay(title, SDL_GetError());
+  std::optional<SdlSession> sdl;  // begun after the startup work, ended after it
+  StartupThread startup([&prepare] {
+    PrepareFonts();
+    if (prepare) prepare();
+  });
+  sdl.emplace();
+  if (!sdl->video) return NoDisplay(title, SDL_GetError());
   if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
   std::unique_ptr<SDL_Window, WindowCloser> window(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
@@ -74,6 +80,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   if (!window) return NoDisplay(title, SDL_GetError());
   QuietenIdleEvents();
   SDL_StartTextInput();
+  startup.Wait();
 
   App app;
   app.SetTitle(title);
@@ -99,13 +106,18 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     return std::string(text ? text.get() : "");
   });
   app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-  app.SetPresenter([&](SDL_Surface* frame, bool whole) { presenterMade().Present(frame, whole); });
+  bool padsSought = false;
+  app.SetPresenter([&](SDL_Surface* frame, bool whole) {
+    presenterMade().Present(frame, whole);
+    // Looking for pads takes milliseconds the first frame need not wait for.
+    if (!std::exchange(padsSought, true)) StartGamepads();
+  });
 
   try {
     // Without its fonts the game still plays; the player is told what to install.
-    if (const std::string missing = MissingFontsMessage(app.Fonts()); !missing.empty()) {
-      app.ShowMessage(missing);
-    }
+    const std::string missing = MissingFontsMessage(app.Fonts());
+    DropPreparedFonts();  // the check took every face it wanted
+    if (!missing.empty()) app.ShowMessage(missing);
     createForms(app);
     EventLoop(app, &layout).Run();
     app.Finalize();

@@ -31,5 +31,6 @@ int main(int argc, char** argv) {
       break;
   }
   screens::BaseDirOption = line.BaseDir;
-  return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale);
+  return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
+                                  screens::PreloadPictures);
 }

@@ -1,14 +1,31 @@
 #include "screens/program.hpp"
 
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "assets/game_files.hpp"
+#include "assets/image_set.hpp"
+#include "assets/picture_file.hpp"
 #include "platform/app.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"
 #include "screens/Unit6.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/gover.hpp"
 #include "screens/start.hpp"
 
 namespace screens {
+
+void PreloadPictures() {
+  const GameFolders folders = ChooseFolders(ReadFolderFacts());
+  std::vector<std::filesystem::path> paths;
+  for (std::string_view file : assets::kPictureFiles) {
+    paths.push_back(assets::PicturePath(folders.BaseDir, file));
+  }
+  assets::PreloadPictures(paths);
+}
 
 void CreateForms(platform::App& app) {
   app.CreateForm(Form3);
@@ -17,6 +34,7 @@ void CreateForms(platform::App& app) {
   app.CreateForm(Form4);
   app.CreateForm(Form5);
   app.CreateForm(Form6);
+  assets::DropPreloadedPictures();
 }
 
 }  // namespace screens

@@ -6,8 +6,13 @@ class App;
 
 namespace screens {
 
+// Loads every picture file of the game ahead of the windows that show them, from the
+// folder they will take them from (see assets::PreloadPictures). Needs no display.
+void PreloadPictures();
+
 // Creates the six windows in the game's order: menu (the main window), play, game over,
-// story, high scores, name entry. Each window's create handler runs as it is created.
+// story, high scores, name entry. Each window's create handler runs as it is created;
+// what was preloaded and not taken is let go.
 void CreateForms(platform::App& app);
 
 }  // namespace screens

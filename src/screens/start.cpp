@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "assets/image_set.hpp"
+#include "assets/picture_file.hpp"
 #include "core/game_state.hpp"
 #include "platform/colors.hpp"
 #include "screens/flow.hpp"
@@ -30,6 +31,13 @@ constexpr SDL_Rect SmallButton(int y) {
 }
 constexpr SDL_Rect SmallLabel(int y) {
   return {288, y, 89, 16};
+}
+
+// One picture for several buttons: decoded once, drawn by each.
+void LoadButtonPicture(std::initializer_list<platform::Image*> buttons,
+                       const std::filesystem::path& path) {
+  const assets::Picture picture = assets::LoadPicture(path);
+  for (platform::Image* button : buttons) button->SetPicture(picture.Share());
 }
 
 void SetUpButton(platform::Image& image, platform::Label& label, const char* caption,
@@ -82,12 +90,10 @@ void TForm3::FormCreate() {
   flow::MenuCreated();
   // A picture that fails stops here: the ones after it stay empty, the labels still work.
   Image9.LoadFromFile(assets::PicturePath(BaseDir, assets::kMenuBackdropFile));
-  for (platform::Image* button : {&Image1, &Image2, &Image3, &Image8}) {
-    button->LoadFromFile(assets::PicturePath(BaseDir, assets::kLargeButtonFile));
-  }
-  for (platform::Image* button : {&Image4, &Image5, &Image6, &Image7}) {
-    button->LoadFromFile(assets::PicturePath(BaseDir, assets::kSmallButtonFile));
-  }
+  LoadButtonPicture({&Image1, &Image2, &Image3, &Image8},
+                    assets::PicturePath(BaseDir, assets::kLargeButtonFile));
+  LoadButtonPicture({&Image4, &Image5, &Image6, &Image7},
+                    assets::PicturePath(BaseDir, assets::kSmallButtonFile));
 }
 
 void TForm3::FormShow() {

@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "assets/bmp.hpp"
 #include "assets/jpeg.hpp"
 #include "assets/testing/fixtures.hpp"
-#include "support/temp_folder.hpp"
 #include "common/error.hpp"
+#include "support/temp_folder.hpp"
 
 namespace assets {
 namespace {
@@ -200,6 +201,44 @@ TEST_F(PictureFileTest, DamagedJpegsGiveTheDecodersMessageNumber) {
   EXPECT_EQ(FailureOf(Write("text.jpg", text)), JpegError(JERR_NO_SOI));
   EXPECT_EQ(FailureOf(Write("header.jpg", headerOnly)), JpegError(JERR_NO_IMAGE));
   EXPECT_EQ(FailureOf(Write("huge.jpg", hugeClaim)), JpegError(JERR_IMAGE_TOO_BIG));
+}
+
+TEST_F(PictureFileTest, SharedPictureOutlivesTheOneItWasSharedFrom) {
+  std::optional<Picture> original(Gradient(3, 2));
+  const Picture shared = original->Share();
+  EXPECT_EQ(shared.Surface(), original->Surface()) << "the pixels are not copied";
+  const std::uint32_t corner = original->Pixel(2, 1);
+  original.reset();
+  EXPECT_EQ(shared.Pixel(2, 1), corner);
+}
+
+class PreloadTest : public PictureFileTest {
+ protected:
+  ~PreloadTest() override { DropPreloadedPictures(); }
+};
+
+TEST_F(PreloadTest, PreloadedPictureIsHandedOutOnceThenTheFileIsReadAgain) {
+  const auto path = Write("pic.bmp", EncodeBmp(Gradient(5, 3)));
+  PreloadPictures(std::vector{path});
+  Write("pic.bmp", EncodeBmp(Gradient(2, 2)));
+  EXPECT_EQ(LoadPicture(path).Width(), 5) << "the picture as it was preloaded";
+  EXPECT_EQ(LoadPicture(path).Width(), 2) << "the file as it is now";
+}
+
+TEST_F(PreloadTest, PreloadedFailureIsThrownOnceWithItsMessage) {
+  const auto path = dir_.Path() / "Pictures" / "bkgr.jpg";
+  PreloadPictures(std::vector{path});
+  Write("Pictures/bkgr.jpg", EncodeJpeg(Gradient(8, 8), 90));
+  EXPECT_EQ(FailureOf(path), "Cannot open file " + path.string());
+  EXPECT_EQ(LoadPicture(path).Width(), 8);
+}
+
+TEST_F(PreloadTest, DroppedPreloadLeavesTheFileToBeRead) {
+  const auto path = Write("pic.bmp", EncodeBmp(Gradient(5, 3)));
+  PreloadPictures(std::vector{path});
+  DropPreloadedPictures();
+  Write("pic.bmp", EncodeBmp(Gradient(2, 2)));
+  EXPECT_EQ(LoadPicture(path).Width(), 2);
 }
 
 }  // namespace
