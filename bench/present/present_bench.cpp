@@ -44,7 +44,10 @@ class Session {
     app_->SetClock(clock_);
     layout_.emplace(*app_, window_, scale);
     presenter_.emplace(*layout_, false);
-    app_->SetPresenter([this](SDL_Surface* frame, bool whole) { Present(frame, whole); });
+    app_->SetPresenter(
+        [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
+          Present(frame, whole, changed);
+        });
     screens::CreateForms(*app_);
     app_->MainForm().Show();
     app_->SetActive(true);
@@ -82,13 +85,13 @@ class Session {
     if (app_->NeedsPresent()) app_->PresentNow();
   }
 
-  void Present(SDL_Surface* frame, bool whole) {
+  void Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
     const auto start = std::chrono::steady_clock::now();
     if (mode_ == kBlitWhole) {
       layout_->Fit({frame->w, frame->h});
       platform::PresentOnWindowSurface(window_, frame);
     } else {
-      presenter_->Present(frame, whole || mode_ == kWhole);
+      presenter_->Present(frame, whole || mode_ == kWhole, changed);
     }
     presentSeconds_ +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

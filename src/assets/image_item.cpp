@@ -1,5 +1,7 @@
 #include "assets/image_item.hpp"
 
+#include "assets/drawn_areas.hpp"
+
 namespace assets {
 
 ImageItem::ImageItem(std::string name, int patternWidth, int patternHeight, bool transparent,
@@ -39,6 +41,10 @@ SDL_Rect ImageItem::FrameRect(int frame) const {
 void ImageItem::Draw(SDL_Surface* target, int x, int y, int frame) const {
   if (frame < 0 || frame >= FrameCount()) return;
   SDL_Rect source = FrameRect(frame);
+  if (DrawnAreas* areas = DrawnAreas::Of(target)) {
+    areas->Draw(picture_.Surface(), source, target, x, y);
+    return;
+  }
   SDL_Rect destination{x, y, 0, 0};
   SDL_BlitSurface(picture_.Surface(), &source, target, &destination);
 }

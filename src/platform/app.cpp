@@ -135,26 +135,40 @@ SDL_Point App::FormOrigin(const Form& form) const {
   return {(size.x - form.ClientWidth()) / 2, (size.y - form.ClientHeight()) / 2};
 }
 
+void App::InvalidateArea(const SDL_Rect& area) {
+  needsPresent_ = true;
+  if (!composeWhole_) changedAreas_.push_back(area);
+}
+
 SDL_Surface* App::Compose() {
   needsPresent_ = false;
+  composeWhole_ = false;
+  changedAreas_.clear();
   const SDL_Point size = WindowSize();
   if (size.x <= 0 || size.y <= 0) return nullptr;
   lastSize_ = size;
   if (!frame_ || frame_->w != size.x || frame_->h != size.y) {
     frame_ = assets::CreateSurface(size.x, size.y);
   }
+  ComposeInto(frame_.get(), nullptr);
+  return frame_.get();
+}
+
+void App::ComposeInto(SDL_Surface* target, const SDL_Rect* area) {
+  const ClipScope clip(target, area ? *area : SDL_Rect{0, 0, target->w, target->h});
+  const SDL_Point size = WindowSize();
   // Around a smaller window the OS window is black; a window that fills it leaves no
   // margin to clear.
   const bool covered = std::any_of(zOrder_.begin(), zOrder_.end(), [size](const Form* form) {
     return form->Visible() && !form->AlphaBlend() && form->ClientWidth() == size.x &&
            form->ClientHeight() == size.y;
   });
-  if (!covered) SDL_FillRect(frame_.get(), nullptr, kBlack.Argb());
+  if (!covered) SDL_FillRect(target, nullptr, kBlack.Argb());
   for (Form* form : zOrder_) {
     if (!form->Visible()) continue;
     const SDL_Point origin = FormOrigin(*form);
     if (!form->AlphaBlend()) {
-      form->Paint(frame_.get(), origin);
+      form->Paint(target, origin);
       continue;
     }
     if (!layer_ || layer_->w != form->ClientWidth() || layer_->h != form->ClientHeight()) {
@@ -164,15 +178,23 @@ SDL_Surface* App::Compose() {
     SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
     SDL_SetSurfaceAlphaMod(layer_.get(), form->AlphaBlendValue());
     SDL_Rect destination{origin.x, origin.y, 0, 0};
-    SDL_BlitSurface(layer_.get(), nullptr, frame_.get(), &destination);
+    SDL_BlitSurface(layer_.get(), nullptr, target, &destination);
   }
-  return frame_.get();
 }
 
 void App::PresentNow() {
-  SDL_Surface* frame = Compose();
   const bool whole = std::exchange(presentWhole_, false);
-  if (frame && presenter_) presenter_(frame, whole);
+  const SDL_Point size = WindowSize();
+  const bool onlyAreas = !composeWhole_ && frame_ && frame_->w == size.x && frame_->h == size.y;
+  if (!onlyAreas) {
+    SDL_Surface* frame = Compose();
+    if (frame && presenter_) presenter_(frame, whole, nullptr);
+    return;
+  }
+  needsPresent_ = false;
+  for (const SDL_Rect& area : changedAreas_) ComposeInto(frame_.get(), &area);
+  if (presenter_) presenter_(frame_.get(), whole, &changedAreas_);
+  changedAreas_.clear();
 }
 
 void App::Finalize() {

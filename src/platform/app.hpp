@@ -102,11 +102,16 @@ class App {
   SDL_Point FormOrigin(const Form& form) const;
 
   // Something visible changed; the loop composes and presents before it waits again.
-  void Invalidate() { needsPresent_ = true; }
+  void Invalidate() {
+    needsPresent_ = true;
+    composeWhole_ = true;
+  }
+  // The same, where only this area of the frame changed (in the OS window's frame).
+  void InvalidateArea(const SDL_Rect& area);
   // The same, and the next frame is sent whole: a window opened or closed, or the OS
   // window was exposed or moved.
   void InvalidateWhole() {
-    needsPresent_ = true;
+    Invalidate();
     presentWhole_ = true;
   }
   bool NeedsPresent() const { return needsPresent_; }
@@ -114,11 +119,15 @@ class App {
   // Draws every visible window in z-order into the frame, which stays valid until the
   // next call.
   SDL_Surface* Compose();
-  // Composes and hands the frame to the presenter at once, with whether it goes whole.
+  // Draws every visible window in z-order into the surface, only inside `area` when given.
+  void ComposeInto(SDL_Surface* target, const SDL_Rect* area);
+  // Composes and hands the frame to the presenter at once: whether it goes whole, and the
+  // areas that may have changed since the last frame (null: anywhere). Where only areas
+  // were invalidated since, only they are composed again.
   void PresentNow();
-  void SetPresenter(std::function<void(SDL_Surface* frame, bool whole)> presenter) {
-    presenter_ = std::move(presenter);
-  }
+  using Presenter =
+      std::function<void(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed)>;
+  void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
 
   FontCache& Fonts() { return fonts_; }
 
@@ -139,12 +148,14 @@ class App {
   const Clock* clock_ = &steadyClock_;
   std::function<std::string()> clipboard_;
   std::function<void(const std::string&)> clipboardWriter_;
-  std::function<void(SDL_Surface*, bool)> presenter_;
+  Presenter presenter_;
   FontCache fonts_;
   bool terminated_ = false;
   bool active_ = false;
   bool needsPresent_ = false;
   bool presentWhole_ = false;
+  bool composeWhole_ = true;
+  std::vector<SDL_Rect> changedAreas_;  // invalidated since the last frame
   SDL_Point lastSize_{0, 0};
   assets::SurfacePtr frame_;
   assets::SurfacePtr layer_;

@@ -48,6 +48,14 @@ void Control::Invalidate() {
   parent_.Invalidate();
 }
 
+void Control::InvalidateContent() {
+  parent_.InvalidateArea(bounds_);
+}
+
+void Control::InvalidateContent(const SDL_Rect& area) {
+  parent_.InvalidateArea({bounds_.x + area.x, bounds_.y + area.y, area.w, area.h});
+}
+
 void Control::Click() {
   if (OnClick) GetApp().Dispatch(OnClick);
 }

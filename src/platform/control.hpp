@@ -67,6 +67,10 @@ class Control {
  protected:
   App& GetApp() const;
   void Invalidate();
+  // What it shows changed, and nothing outside its bounds (or this area of them, in its
+  // own pixels).
+  void InvalidateContent();
+  void InvalidateContent(const SDL_Rect& area);
   // Runs the click handler through the app's dispatch.
   void Click();
 

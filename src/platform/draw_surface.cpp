@@ -1,5 +1,8 @@
 #include "platform/draw_surface.hpp"
 
+#include <optional>
+#include <vector>
+
 #include "platform/app.hpp"
 #include "platform/colors.hpp"
 #include "platform/fonts.hpp"
@@ -12,11 +15,19 @@ DrawSurface::DrawSurface(Form& parent, SDL_Rect bounds) : Control(parent, bounds
 void DrawSurface::TextOut(int x, int y, std::string_view text, int points) {
   if (!surface_) return;
   const Font font{.Height = PointsToPixels(points), .Color = kWhite};
-  DrawText(surface_.get(), GetApp().Fonts().Get(font), SanitizeUtf8(text), x, y, font.Color);
+  const SDL_Rect drawn =
+      texts_.Draw(surface_.get(), GetApp().Fonts().Get(font), SanitizeUtf8(text), x, y, font.Color);
+  drawn_.Drawn(surface_.get(), drawn);
 }
 
 void DrawSurface::Present() {
-  if (surface_) GetApp().PresentNow();
+  if (!surface_) return;
+  if (std::optional<std::vector<SDL_Rect>> changed = drawn_.TakeChanged()) {
+    for (const SDL_Rect& area : *changed) InvalidateContent(area);
+  } else {
+    Invalidate();
+  }
+  GetApp().PresentNow();
 }
 
 void DrawSurface::Paint(SDL_Surface* target, SDL_Point origin) {
@@ -31,15 +42,19 @@ bool DrawSurface::Opaque() const {
 }
 
 void DrawSurface::Shown() {
+  // What is on it is shown whole again.
+  drawn_.Forget();
   if (surface_) return;
   surface_ = assets::CreateSurface(Width(), Height());
   SDL_FillRect(surface_.get(), nullptr, kBlack.Argb());
+  drawn_.Attach(surface_.get());
   if (OnInitialize) GetApp().Dispatch(OnInitialize);
 }
 
 void DrawSurface::Finalize() {
   if (!surface_) return;
   if (OnFinalize) GetApp().Dispatch(OnFinalize);
+  drawn_.Detach(surface_.get());
   surface_.reset();
 }
 

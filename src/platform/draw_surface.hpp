@@ -3,8 +3,10 @@
 #include <functional>
 #include <string_view>
 
+#include "assets/drawn_areas.hpp"
 #include "assets/picture.hpp"
 #include "platform/control.hpp"
+#include "platform/text_cache.hpp"
 
 namespace platform {
 
@@ -23,7 +25,8 @@ class DrawSurface : public Control {
   // top-left at (x, y).
   void TextOut(int x, int y, std::string_view text, int points);
 
-  // Composes the OS window with the surface as it is now and shows it at once.
+  // Composes the OS window with the surface as it is now and shows it at once: only what
+  // was drawn on it since the last time, where nothing else changed.
   void Present();
 
   std::function<void()> OnInitialize;
@@ -36,6 +39,8 @@ class DrawSurface : public Control {
 
  private:
   assets::SurfacePtr surface_;
+  assets::DrawnAreas drawn_;
+  TextCache texts_;
 };
 
 }  // namespace platform

@@ -160,6 +160,12 @@ void Form::Invalidate() {
   if (visible_) app_.Invalidate();
 }
 
+void Form::InvalidateArea(const SDL_Rect& area) {
+  if (!visible_) return;
+  const SDL_Point origin = app_.FormOrigin(*this);
+  app_.InvalidateArea({origin.x + area.x, origin.y + area.y, area.w, area.h});
+}
+
 void Form::AddControl(Control* control) {
   controls_.push_back(control);
 }

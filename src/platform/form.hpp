@@ -71,6 +71,8 @@ class Form {
   void TextInput(std::string_view text);
   void Finalize();
   void Invalidate();
+  // Only this area of the window (in its own pixels) changed.
+  void InvalidateArea(const SDL_Rect& area);
 
   // Used by the controls: they join in the order they are made, which is their z-order
   // (first at the bottom) and their tab order.

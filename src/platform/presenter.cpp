@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/scaled_blit.hpp"
 
@@ -105,12 +106,12 @@ Presenter::~Presenter() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
-void Presenter::Present(SDL_Surface* frame, bool whole) {
+void Presenter::Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
   if (layout_.Fit({frame->w, frame->h})) whole = true;
   if (renderer_) {
     PresentAccelerated(frame);
   } else {
-    PresentSoftware(frame, whole);
+    PresentSoftware(frame, whole, changed);
   }
   if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
 }
@@ -133,15 +134,20 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
   SDL_RenderPresent(renderer_);
 }
 
-void Presenter::PresentSoftware(SDL_Surface* frame, bool whole) {
+void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
+                                const std::vector<SDL_Rect>* hinted) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
+  if (!surface) {
+    unsent_ = true;  // the frame shown is no longer the one kept
+    return;
+  }
+  if (std::exchange(unsent_, false)) whole = true;
   // SDL makes the window a new surface when it changes size: ours mark the ones drawn on.
   if (surface->userdata != this) {
     surface->userdata = this;
     whole = true;
   }
-  const std::vector<SDL_Rect>& changed = changed_.Find(frame, whole);
+  const std::vector<SDL_Rect>& changed = changed_.Find(frame, whole, hinted);
   if (changed.empty()) return;
   const Viewport& view = layout_.View();
   SDL_Surface* target = DrawingTarget(frame, surface);

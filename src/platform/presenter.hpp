@@ -52,11 +52,12 @@ class Presenter {
   Presenter& operator=(const Presenter&) = delete;
 
   bool Accelerated() const { return renderer_ != nullptr; }
-  void Present(SDL_Surface* frame, bool whole);
+  // `changed`: the only areas that may differ from the frame before (null: anywhere).
+  void Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed = nullptr);
 
  private:
   void PresentAccelerated(SDL_Surface* frame);
-  void PresentSoftware(SDL_Surface* frame, bool whole);
+  void PresentSoftware(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed);
   // Where the scaled pixels are drawn: the window's surface itself, or a surface of the
   // frame's layout that is then converted onto it.
   SDL_Surface* DrawingTarget(SDL_Surface* frame, SDL_Surface* window);
@@ -68,6 +69,7 @@ class Presenter {
   SDL_Point textureSize_{0, 0};
   ChangedTiles changed_;
   std::vector<SDL_Rect> sent_;
+  bool unsent_ = false;
   assets::SurfacePtr staging_;
 };
 

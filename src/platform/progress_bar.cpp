@@ -19,7 +19,7 @@ void ProgressBar::SetPosition(int position) {
   position = std::clamp(position, min_, max_);
   if (position == position_) return;
   position_ = position;
-  Invalidate();
+  InvalidateContent();
 }
 
 void ProgressBar::Paint(SDL_Surface* target, SDL_Point origin) {

@@ -107,8 +107,8 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   });
   app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   bool padsSought = false;
-  app.SetPresenter([&](SDL_Surface* frame, bool whole) {
-    presenterMade().Present(frame, whole);
+  app.SetPresenter([&](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
+    presenterMade().Present(frame, whole, changed);
     // Looking for pads takes milliseconds the first frame need not wait for.
     if (!std::exchange(padsSought, true)) StartGamepads();
   });

@@ -138,15 +138,18 @@ int TextWidth(TTF_Font* font, std::string_view text) {
   return width;
 }
 
+assets::SurfacePtr RenderText(TTF_Font* font, std::string_view text, assets::Rgb color) {
+  if (!font || text.empty()) return nullptr;
+  return assets::SurfacePtr(TTF_RenderUTF8_Blended(font, std::string(text).c_str(),
+                                                   SDL_Color{color.r, color.g, color.b, 255}));
+}
+
 void DrawText(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,
               assets::Rgb color) {
-  if (!font || text.empty()) return;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, std::string(text).c_str(),
-                                                 SDL_Color{color.r, color.g, color.b, 255});
+  const assets::SurfacePtr rendered = RenderText(font, text, color);
   if (!rendered) return;
   SDL_Rect destination{x, y, 0, 0};
-  SDL_BlitSurface(rendered, nullptr, target, &destination);
-  SDL_FreeSurface(rendered);
+  SDL_BlitSurface(rendered.get(), nullptr, target, &destination);
 }
 
 }  // namespace platform

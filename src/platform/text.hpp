@@ -33,6 +33,9 @@ std::vector<std::string> FitLines(std::string_view text, int width, const Measur
 // Width in pixels of one line of text in the font; 0 without a font.
 int TextWidth(TTF_Font* font, std::string_view text);
 
+// One line of text rendered on a clear background, or null without a font or text.
+assets::SurfacePtr RenderText(TTF_Font* font, std::string_view text, assets::Rgb color);
+
 // Draws one line of text with its top-left at (x, y), blended over the target and clipped
 // to the target's clip rectangle. Draws nothing without a font.
 void DrawText(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,

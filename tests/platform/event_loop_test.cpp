@@ -38,7 +38,7 @@ TEST_F(EventLoopTest, ShowsTheMainWindowWakesForTimersAndEndsWhenTheMainWindowCl
   Closing* main = nullptr;
   app.CreateForm(main);
   int presents = 0;
-  app.SetPresenter([&](SDL_Surface*, bool) { ++presents; });
+  app.SetPresenter([&](SDL_Surface*, bool, const std::vector<SDL_Rect>*) { ++presents; });
   platform::EventLoop(app).Run();
   EXPECT_EQ(main->ticks, 3);
   EXPECT_EQ(FormLog(), (std::vector<std::string>{"show", "close"}));

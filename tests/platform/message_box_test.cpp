@@ -166,7 +166,8 @@ TEST_F(MessageWindowTest, OpensCentredOverItsOwnerWhichTakesNoInputUntilItCloses
   EXPECT_EQ(repaints, 1);
   // Moved meanwhile, the owner is sent whole at its next present.
   bool sentWhole = false;
-  test.app.SetPresenter([&](SDL_Surface*, bool whole) { sentWhole = whole; });
+  test.app.SetPresenter(
+      [&](SDL_Surface*, bool whole, const std::vector<SDL_Rect>*) { sentWhole = whole; });
   test.app.PresentNow();  // the window's opening, sent whole
   test.app.PresentNow();
   ASSERT_FALSE(sentWhole);

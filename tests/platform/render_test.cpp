@@ -247,7 +247,8 @@ TEST(DrawSurface, TextOutWritesWhiteOnAClearBackgroundAndPresentShowsTheFrame) {
   test.app.CreateForm(play);
   play->Show();
   SDL_Surface* presented = nullptr;
-  test.app.SetPresenter([&](SDL_Surface* frame, bool) { presented = frame; });
+  test.app.SetPresenter(
+      [&](SDL_Surface* frame, bool, const std::vector<SDL_Rect>*) { presented = frame; });
   SDL_Surface* surface = play->DXDraw1.Surface();
   SDL_FillRect(surface, nullptr, kGreen.Argb());
   play->DXDraw1.TextOut(1, 1, "FPS:  71", 8);

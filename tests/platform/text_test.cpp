@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/fonts.hpp"
 #include "platform/text.hpp"
+#include "platform/text_cache.hpp"
 
 namespace {
 
@@ -96,3 +99,44 @@ TEST(Fonts, PointsAreTakenAt96Dpi) {
 }
 
 }  // namespace
+
+namespace platform {
+namespace {
+
+std::vector<std::uint32_t> Pixels(const SDL_Surface* surface) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const auto* values = reinterpret_cast<const std::uint32_t*>(row);
+    pixels.insert(pixels.end(), values, values + surface->w);
+  }
+  return pixels;
+}
+
+// The head-up lines of a game, their values changing now and then and coming back, in
+// more lines than the cache holds: each must look as if rendered afresh.
+TEST(TextCache, DrawsEveryLineAsRenderingItAfreshDoes) {
+  FontCache fonts;
+  TTF_Font* font = fonts.Get({.Height = PointsToPixels(10)});
+  ASSERT_NE(font, nullptr);
+  const assets::Rgb white{255, 255, 255};
+  TextCache cache;
+  const char* lines[] = {"Score:  0", "FPS:  70",   "Score:  0", "FPS:  71",  "Score:  10",
+                         "FPS:  70",  "Score:  20", "FPS:  69",  "Score:  0", "FPS:  70"};
+  for (const char* line : lines) {
+    const assets::SurfacePtr cached = assets::CreateSurface(120, 30);
+    const assets::SurfacePtr fresh = assets::CreateSurface(120, 30);
+    SDL_FillRect(cached.get(), nullptr, 0xFF203040);
+    SDL_FillRect(fresh.get(), nullptr, 0xFF203040);
+    const SDL_Rect drawn = cache.Draw(cached.get(), font, line, 3, 4, white);
+    DrawText(fresh.get(), font, line, 3, 4, white);
+    EXPECT_EQ(Pixels(cached.get()), Pixels(fresh.get())) << line;
+    EXPECT_EQ(drawn.w, TextWidth(font, line)) << line;
+    EXPECT_GT(drawn.h, 0) << line;
+  }
+  const SDL_Rect none = cache.Draw(nullptr, nullptr, "no font", 1, 2, white);
+  EXPECT_EQ(none.w * none.h, 0);
+}
+
+}  // namespace
+}  // namespace platform

@@ -49,7 +49,9 @@ class Layout : public platform_test::DummyVideoTest {
     layout.emplace(test.app, window, scale);
     presenter.emplace(*layout, false);
     test.app.SetPresenter(
-        [this](SDL_Surface* frame, bool whole) { presenter->Present(frame, whole); });
+        [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
+          presenter->Present(frame, whole, changed);
+        });
     loop.emplace(test.app, &*layout);
     menu->Show();
     FormLog().clear();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/key_codes.hpp"
 #include "platform/presenter.hpp"
@@ -52,10 +53,11 @@ class Presentation : public testing::TestWithParam<int> {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     layout.emplace(program.app, window, GetParam());
     presenter.emplace(*layout, false);
-    program.app.SetPresenter([this](SDL_Surface* frame, bool whole) {
-      presenter->Present(frame, whole);
-      ExpectWholePresentation(frame);
-    });
+    program.app.SetPresenter(
+        [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
+          presenter->Present(frame, whole, changed);
+          ExpectWholePresentation(WholeComposition(frame));
+        });
     program.Start();
     Settle();
   }
@@ -82,6 +84,26 @@ class Presentation : public testing::TestWithParam<int> {
     layout->ToggleFullScreen();
     program.app.InvalidateWhole();
     Settle();
+  }
+
+  // Every window composed afresh: the frame handed on, which may have been composed only
+  // where something was drawn, must be the same.
+  const SDL_Surface* WholeComposition(const SDL_Surface* frame) {
+    if (!whole || whole->w != frame->w || whole->h != frame->h) {
+      whole = assets::CreateSurface(frame->w, frame->h);
+    }
+    program.app.ComposeInto(whole.get(), nullptr);
+    for (int y = 0; y < frame->h && !mismatched; ++y) {
+      for (int x = 0; x < frame->w; ++x) {
+        if (PixelAt(frame, x, y) == PixelAt(whole.get(), x, y)) continue;
+        mismatched = true;
+        ADD_FAILURE() << "present " << presents << ": frame pixel (" << x << ", " << y << ") is "
+                      << std::hex << PixelAt(frame, x, y) << " where composing "
+                      << "every window gives " << PixelAt(whole.get(), x, y);
+        break;
+      }
+    }
+    return whole.get();
   }
 
   // Windowed, the frame fills the window at the test's scale; in full screen it sits
@@ -124,6 +146,7 @@ class Presentation : public testing::TestWithParam<int> {
   SDL_Window* window = nullptr;
   std::optional<platform::WindowLayout> layout;
   std::optional<platform::Presenter> presenter;
+  assets::SurfacePtr whole;
   int presents = 0;
   bool mismatched = false;
 };

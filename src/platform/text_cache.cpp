@@ -1,0 +1,37 @@
+#include "platform/text_cache.hpp"
+
+#include "platform/text.hpp"
+
+namespace platform {
+
+namespace {
+
+// Two lines a frame, each with the value it had before.
+constexpr std::size_t kLines = 4;
+
+}  // namespace
+
+const TextCache::Line* TextCache::Find(TTF_Font* font, std::string_view text,
+                                       std::uint32_t color) const {
+  for (const Line& line : lines_) {
+    if (line.font == font && line.color == color && line.text == text) return &line;
+  }
+  return nullptr;
+}
+
+SDL_Rect TextCache::Draw(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,
+                         assets::Rgb color) {
+  if (!font || text.empty()) return {x, y, 0, 0};
+  const Line* line = Find(font, text, color.Argb());
+  if (!line) {
+    assets::SurfacePtr rendered = RenderText(font, text, color);
+    if (!rendered) return {x, y, 0, 0};
+    if (lines_.size() == kLines) lines_.erase(lines_.begin());
+    line = &lines_.emplace_back(font, std::string(text), color.Argb(), std::move(rendered));
+  }
+  SDL_Rect destination{x, y, 0, 0};
+  SDL_BlitSurface(line->rendered.get(), nullptr, target, &destination);
+  return {x, y, line->rendered->w, line->rendered->h};
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/picture.hpp"
+
+namespace platform {
+
+// Lines drawn again and again unchanged (the score, the frame rate, every frame): each is
+// rendered once and copied after, for as long as it is among the last few drawn.
+class TextCache {
+ public:
+  // Draws as DrawText does; returns the area drawn on (before clipping), empty when none.
+  SDL_Rect Draw(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,
+                assets::Rgb color);
+
+ private:
+  struct Line {
+    TTF_Font* font;
+    std::string text;
+    std::uint32_t color;
+    assets::SurfacePtr rendered;
+  };
+
+  const Line* Find(TTF_Font* font, std::string_view text, std::uint32_t color) const;
+
+  std::vector<Line> lines_;  // the least recently rendered first
+};
+
+}  // namespace platform
