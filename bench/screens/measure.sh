@@ -11,8 +11,8 @@
 #              (one press every 50 ms), plus the X server's over the same 10 s: it copies
 #              what each frame changed to its screen, work a real display's server does as
 #              well. Set against floor_loop, which presents a fresh full frame at the
-#              game's pace. Per cent of one core; the frame rate is the one the game shows
-#              on its field (read by tesseract)
+#              game's pace, given the same Space presses. Per cent of one core; the frame
+#              rate is the one the game shows on its field (read by tesseract)
 #   2x         the same for the game at twice its size (--scale 2), when it has that option
 #   menu idle  CPU time over 20 s of the menu left alone, after the first freeze placement
 #   peak RSS   VmHWM of the game at the end of a game, in MB
@@ -34,7 +34,7 @@ game="$build/src/screens/vorezore"
 floor_start="$build/bench/screens/floor_start"
 floor_loop="$build/bench/screens/floor_loop"
 
-readonly kRuns=5
+readonly kRuns=${MEASURE_RUNS:-5}  # each figure is the median of this many runs
 readonly kIdleSeconds=20
 readonly kPlaySeconds=10
 readonly kSettleSeconds=2  # after a game starts, before its CPU is counted
@@ -135,14 +135,37 @@ cpu_over() {
   cpu_x=$(percent $(($(cpu_ns "$xvfb") - x0)) "$2")
 }
 
+# Space pressed every 50 ms in the focused window, as long as a game is measured: it keeps
+# the game going (a cure every five presses), and the floor loop gets the same presses, so
+# that the X server and the program handle the same input in both.
+start_presser() {
+  xdotool key --repeat $(((kPlaySeconds + kSettleSeconds + 2) * 20)) --repeat-delay 50 space \
+    2>/dev/null &
+  presser=$!
+  pids+=("$presser")
+}
+stop_presser() {
+  kill "$presser" 2>/dev/null || true
+  wait "$presser" 2>/dev/null || true
+}
+
 # The floor loop over the playing window; sets floor_cpu, floor_x and floor_fps.
 measure_floor() {
   launch "$floor_loop"
+  until_true 20 find_floor_window || die "no floor window"
+  xdotool windowfocus --sync "$window"
+  start_presser
   sleep "$kSettleSeconds"
   cpu_over "$pid" "$kPlaySeconds"
   floor_cpu=$cpu floor_x=$cpu_x
+  stop_presser
   end
   floor_fps=$(cat "$work/stdout")
+}
+
+find_floor_window() {
+  window=$(xdotool search --onlyvisible --pid "$pid" --name '^floor$' | head -n 1)
+  [ -n "$window" ]
 }
 
 find_window() {
@@ -165,7 +188,7 @@ shown_frame_rate() {
 # One game on Easy: sets play_cpu, play_x, play_fps and peak; with "idle", first the menu
 # left alone (idle_cpu, idle_x). Further arguments go to the game.
 measure_game() {
-  local with_idle=$1 presser width scale
+  local with_idle=$1 width scale
   shift
   launch "$game" "$@"
   until_true 20 find_window || die "no game window"
@@ -186,17 +209,13 @@ measure_game() {
   click 92 176   # New Game
   sleep 0.3
   click 336 128  # Easy
-  xdotool key --repeat $(((kPlaySeconds + kSettleSeconds + 2) * 20)) --repeat-delay 50 space \
-    2>/dev/null &
-  presser=$!
-  pids+=("$presser")
+  start_presser
   sleep "$kSettleSeconds"
   cpu_over "$pid" "$kPlaySeconds"
   play_cpu=$cpu play_x=$cpu_x
   play_fps=$(shown_frame_rate "$scale")
   peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
-  kill "$presser" 2>/dev/null || true
-  wait "$presser" 2>/dev/null || true
+  stop_presser
 
   xdotool key Escape
   sleep 0.3
