@@ -28,9 +28,9 @@ inline constexpr int kCreatureFacingDown = 4;
 inline constexpr int kCreatureFacingUp = 6;
 
 // One step of length speed on each axis toward the target, the four tests in order, each
-// reading the position the one before left; each move sets the matching facing. Kept on
-// purpose: a creature closer than one step settles just below or left of its target, not
-// on it, and faces left or up there.
+// reading the position the one before left; each move sets the matching facing.
+// Kept on purpose: a creature closer than one step settles just below or left of its
+// target, not on it, and faces left or up there.
 void StepToward(ImageSprite& sprite, Point target, long double speed);
 
 }  // namespace core
