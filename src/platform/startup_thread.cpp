@@ -1,6 +1,7 @@
 #include "platform/startup_thread.hpp"
 
 #include <locale.h>
+#include <malloc.h>
 #include <utility>
 
 namespace platform {
@@ -28,15 +29,19 @@ class CLocale {
 
 }  // namespace
 
-StartupThread::StartupThread(std::function<void()> work)
-    : thread_([work = std::move(work)] {
-        const CLocale locale;
-        try {
-          work();
-        } catch (...) {
-          // What it did not finish is done again where it is needed, and fails there.
-        }
-      }) {}
+StartupThread::StartupThread(std::function<void()> work) {
+  // glibc gives a second thread a malloc arena of its own, which stays mapped and part-used
+  // for the life of the program; the main arena serves this one as well.
+  mallopt(M_ARENA_MAX, 1);
+  thread_ = std::thread([work = std::move(work)] {
+    const CLocale locale;
+    try {
+      work();
+    } catch (...) {
+      // What it did not finish is done again where it is needed, and fails there.
+    }
+  });
+}
 
 StartupThread::~StartupThread() {
   Wait();
