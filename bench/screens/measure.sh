@@ -114,13 +114,21 @@ end() {
   wait "$pid" 2>/dev/null || true
 }
 
+# A game that scales itself to the screen (on this one it would choose 2) is held at its
+# own size, as the floor programs are, and measured again at twice it. A game that does not
+# know the option refuses it and names it; one that does shows its version.
+twice=no
+"$game" --scale 2 --version >/dev/null 2>&1 && twice=yes
+one=()
+[ "$twice" = yes ] && one=(--scale 1)
+
 # Start times, floor and game in turn, each ended at once.
 game_starts=() floor_starts=()
 for ((run = 0; run < kRuns; run++)); do
   launch "$floor_start"
   floor_starts+=("$mapped")
   end
-  launch "$game"
+  launch "$game" "${one[@]}"
   game_starts+=("$mapped")
   end
 done
@@ -224,10 +232,6 @@ measure_game() {
   wait "$pid" 2>/dev/null || true
 }
 
-# A game that does not know the option refuses it and names it; one that does shows its
-# version.
-twice=no
-"$game" --scale 2 --version >/dev/null 2>&1 && twice=yes
 
 floor_total=() floor_fpss=() floor_parts=()
 game_total=() game_fpss=() game_parts=() peaks=()
@@ -237,7 +241,7 @@ for ((run = 0; run < kRuns; run++)); do
   floor_total+=("$(sum "$floor_cpu" "$floor_x")")
   floor_parts+=("$floor_cpu+$floor_x")
   floor_fpss+=("$floor_fps")
-  measure_game "$( ((run == 0)) && echo idle || echo play)"
+  measure_game "$( ((run == 0)) && echo idle || echo play)" "${one[@]}"
   game_total+=("$(sum "$play_cpu" "$play_x")")
   game_parts+=("$play_cpu+$play_x")
   game_fpss+=("$play_fps")

@@ -22,8 +22,7 @@ std::uint8_t* Row(SDL_Surface* surface, int y) {
 
 }  // namespace
 
-const std::vector<SDL_Rect>& ChangedTiles::Find(const SDL_Surface* frame, bool whole,
-                                                const std::vector<SDL_Rect>* within) {
+const std::vector<SDL_Rect>& ChangedTiles::Find(const SDL_Surface* frame, bool whole) {
   changed_.clear();
   if (whole || !shown_ || shown_->w != frame->w || shown_->h != frame->h) {
     TakeWhole(frame);
@@ -33,13 +32,9 @@ const std::vector<SDL_Rect>& ChangedTiles::Find(const SDL_Surface* frame, bool w
   above_.clear();
   for (int top = 0; top < frame->h; top += kTileHeight) {
     const int bottom = std::min(top + kTileHeight, frame->h);
-    current_.clear();
     changedColumns_.assign(columns, 0);
-    if (within && !MarkCandidates(*within, top, bottom)) {
-      std::swap(above_, current_);
-      continue;
-    }
-    MarkChangedColumns(frame, top, bottom, within != nullptr);
+    MarkChangedColumns(frame, top, bottom);
+    current_.clear();
     for (int first = 0; first < columns;) {
       if (!changedColumns_[first]) {
         ++first;
@@ -67,33 +62,16 @@ void ChangedTiles::TakeWhole(const SDL_Surface* frame) {
   changed_.push_back(all);
 }
 
-bool ChangedTiles::MarkCandidates(const std::vector<SDL_Rect>& within, int top, int bottom) {
-  candidates_.assign(changedColumns_.size(), 0);
-  bool any = false;
-  for (const SDL_Rect& area : within) {
-    if (area.w <= 0 || area.h <= 0 || area.y >= bottom || area.y + area.h <= top) continue;
-    const int first = std::max(area.x, 0) / kTileWidth;
-    const int last =
-        std::min((area.x + area.w - 1) / kTileWidth, static_cast<int>(candidates_.size()) - 1);
-    for (int column = first; column <= last; ++column) {
-      candidates_[column] = 1;
-      any = true;
-    }
-  }
-  return any;
-}
-
-void ChangedTiles::MarkChangedColumns(const SDL_Surface* frame, int top, int bottom,
-                                      bool onlyCandidates) {
+void ChangedTiles::MarkChangedColumns(const SDL_Surface* frame, int top, int bottom) {
   const std::size_t rowBytes = static_cast<std::size_t>(frame->w) * kBytesPerPixel;
   const std::size_t tileBytes = static_cast<std::size_t>(kTileWidth) * kBytesPerPixel;
   for (int y = top; y < bottom; ++y) {
     const std::uint8_t* now = Row(frame, y);
     const std::uint8_t* before = Row(shown_.get(), y);
     // Most rows are untouched: one comparison tells.
-    if (!onlyCandidates && std::memcmp(now, before, rowBytes) == 0) continue;
+    if (std::memcmp(now, before, rowBytes) == 0) continue;
     for (std::size_t column = 0; column < changedColumns_.size(); ++column) {
-      if (changedColumns_[column] || (onlyCandidates && !candidates_[column])) continue;
+      if (changedColumns_[column]) continue;
       const std::size_t start = column * tileBytes;
       const std::size_t length = std::min(tileBytes, rowBytes - start);
       if (std::memcmp(now + start, before + start, length) != 0) changedColumns_[column] = 1;

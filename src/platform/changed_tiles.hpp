@@ -20,26 +20,21 @@ class ChangedTiles {
 
   // Compares the frame with the last one and takes it as the frame shown. The whole frame
   // counts as changed when `whole` is set, on the first frame and when its size changed.
-  // With `within`, only tiles that meet one of those areas are compared: nothing outside
-  // them may have changed.
-  const std::vector<SDL_Rect>& Find(const SDL_Surface* frame, bool whole,
-                                    const std::vector<SDL_Rect>* within = nullptr);
+  const std::vector<SDL_Rect>& Find(const SDL_Surface* frame, bool whole);
+
+  // Lets go of the frame shown: the next frame counts as changed whole.
+  void Forget() { shown_.reset(); }
 
  private:
   void TakeWhole(const SDL_Surface* frame);
-  // Marks the columns of tiles in rows [top, bottom) that hold a changed pixel, looking
-  // only at the candidate columns where they are given.
-  void MarkChangedColumns(const SDL_Surface* frame, int top, int bottom, bool onlyCandidates);
-  // Marks as candidates the columns of tiles in rows [top, bottom) that meet an area;
-  // false when none does.
-  bool MarkCandidates(const std::vector<SDL_Rect>& within, int top, int bottom);
+  // Marks the columns of tiles in rows [top, bottom) that hold a changed pixel.
+  void MarkChangedColumns(const SDL_Surface* frame, int top, int bottom);
   // Adds a rectangle, joining it to the one above when the two line up.
   void Add(const SDL_Rect& rect);
   void Keep(const SDL_Surface* frame, const SDL_Rect& rect);
 
   assets::SurfacePtr shown_;
   std::vector<std::uint8_t> changedColumns_;
-  std::vector<std::uint8_t> candidates_;
   std::vector<SDL_Rect> changed_;
   // The rectangles (by index) that end at the top of the current row of tiles, and those
   // that end at its bottom.

@@ -147,7 +147,7 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
     surface->userdata = this;
     whole = true;
   }
-  const std::vector<SDL_Rect>& changed = changed_.Find(frame, whole, hinted);
+  const std::vector<SDL_Rect>& changed = ChangedAreas(frame, whole, hinted);
   if (changed.empty()) return;
   const Viewport& view = layout_.View();
   SDL_Surface* target = DrawingTarget(frame, surface);
@@ -169,6 +169,21 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
   } else if (!sent_.empty()) {
     SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
   }
+}
+
+const std::vector<SDL_Rect>& Presenter::ChangedAreas(const SDL_Surface* frame, bool whole,
+                                                     const std::vector<SDL_Rect>* said) {
+  if (whole || !said) return changed_.Find(frame, whole);
+  // Where the windows said what changed, that is sent as it is: finding it needs no copy of
+  // the frame shown, and the next frame that does not say is sent whole.
+  changed_.Forget();
+  const SDL_Rect bounds{0, 0, frame->w, frame->h};
+  saidAreas_.clear();
+  for (const SDL_Rect& area : *said) {
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&area, &bounds, &inside)) saidAreas_.push_back(inside);
+  }
+  return saidAreas_;
 }
 
 SDL_Surface* Presenter::DrawingTarget(SDL_Surface* frame, SDL_Surface* window) {

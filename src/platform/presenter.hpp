@@ -40,8 +40,9 @@ void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame);
 // Shows composed frames in the OS window, which the layout sizes and places for each
 // frame. With a real GPU through an accelerated renderer with vsync and one streaming
 // texture, presenting the whole frame each time; otherwise, or when no such renderer can
-// be made, through SDL's software framebuffer, where only the tiles that changed since
-// the last frame are drawn and sent. A frame after the layout changed, or one asked for
+// be made, through SDL's software framebuffer, where only the areas the windows said
+// changed, or else the tiles that changed since the last frame, are drawn and sent. A
+// frame after the layout changed, or one asked for
 // whole (the window was exposed or moved, a window opened or closed), is sent whole.
 class Presenter {
  public:
@@ -67,7 +68,12 @@ class Presenter {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Point textureSize_{0, 0};
+  // What to send: the areas the windows said changed, or what the tiles show changed.
+  const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, bool whole,
+                                            const std::vector<SDL_Rect>* said);
+
   ChangedTiles changed_;
+  std::vector<SDL_Rect> saidAreas_;
   std::vector<SDL_Rect> sent_;
   bool unsent_ = false;
   assets::SurfacePtr staging_;
