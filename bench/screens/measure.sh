@@ -160,7 +160,7 @@ stop_presser() {
 # The floor loop over the playing window; sets floor_cpu, floor_x and floor_fps.
 measure_floor() {
   launch "$floor_loop"
-  until_true 20 find_floor_window || die "no floor window"
+  until_true 20 find_window floor || die "no floor window"
   xdotool windowfocus --sync "$window"
   start_presser
   sleep "$kSettleSeconds"
@@ -171,13 +171,9 @@ measure_floor() {
   floor_fps=$(cat "$work/stdout")
 }
 
-find_floor_window() {
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^floor$' | head -n 1)
-  [ -n "$window" ]
-}
-
+# The visible window of the program launched last with the given title; sets window.
 find_window() {
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Vorezore$' | head -n 1)
+  window=$(xdotool search --onlyvisible --pid "$pid" --name "^$1\$" | head -n 1)
   [ -n "$window" ]
 }
 
@@ -199,7 +195,7 @@ measure_game() {
   local with_idle=$1 width scale
   shift
   launch "$game" "$@"
-  until_true 20 find_window || die "no game window"
+  until_true 20 find_window Vorezore || die "no game window"
   xdotool windowfocus --sync "$window"
   read -r ox oy width < <(xdotool getwindowgeometry "$window" |
     awk '/Position/ {split($2, p, ",")} /Geometry/ {split($2, g, "x")} END {print p[1], p[2], g[1]}')
