@@ -12,6 +12,9 @@
 
 namespace platform {
 
+EventLoop::EventLoop(App& app, WindowLayout* layout)
+    : app_(app), layout_(layout), wait_(layout ? layout->Window() : nullptr) {}
+
 void EventLoop::Run() {
   if (!app_.Terminated() && app_.HasForms()) app_.MainForm().Show();
   while (!app_.Terminated()) {
@@ -19,7 +22,8 @@ void EventLoop::Run() {
     SDL_Event event;
     if (WaitForEvent(event)) {
       Handle(event);
-      while (!app_.Terminated() && SDL_PollEvent(&event)) Handle(event);
+      // What one look at the display brought in, without looking again for each event.
+      while (!app_.Terminated() && EventWait::Queued(event)) Handle(event);
     }
     app_.ProcessTimers();
   }
@@ -27,11 +31,11 @@ void EventLoop::Run() {
 
 bool EventLoop::WaitForEvent(SDL_Event& event) {
   const auto deadline = app_.NextDeadline();
-  if (!deadline) return SDL_WaitEvent(&event) == 1;
+  if (!deadline) return wait_.Next(event, std::nullopt);
   const std::uint64_t now = app_.Now();
-  if (*deadline <= now) return SDL_PollEvent(&event) == 1;
-  const auto timeout = static_cast<int>(std::min<std::uint64_t>(*deadline - now, INT_MAX));
-  return SDL_WaitEventTimeout(&event, timeout) == 1;
+  const auto timeout =
+      static_cast<int>(std::min<std::uint64_t>(*deadline - std::min(*deadline, now), INT_MAX));
+  return wait_.Next(event, timeout);
 }
 
 void EventLoop::Handle(const SDL_Event& event) {

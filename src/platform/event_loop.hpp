@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "platform/event_wait.hpp"
 #include "platform/gamepads.hpp"
 
 namespace platform {
@@ -9,14 +10,14 @@ namespace platform {
 class App;
 class WindowLayout;
 
-// The message loop: waits in SDL until the next event or the next timer deadline (never
+// The message loop: waits (see EventWait) until the next event or the next timer deadline (never
 // spinning), feeds the events to the app, runs the timers that are due, and presents
 // when something visible changed. Runs until the app is terminated. With the OS window's
 // layout, clicks are mapped from the window's pixels to the frame's, and F11 and
 // Alt+Enter switch full screen.
 class EventLoop {
  public:
-  explicit EventLoop(App& app, WindowLayout* layout = nullptr) : app_(app), layout_(layout) {}
+  explicit EventLoop(App& app, WindowLayout* layout = nullptr);
 
   // Shows the main window, then loops.
   void Run();
@@ -33,6 +34,7 @@ class EventLoop {
   App& app_;
   WindowLayout* layout_;
   Gamepads gamepads_{app_};
+  EventWait wait_;
 };
 
 }  // namespace platform

@@ -98,7 +98,10 @@ Presenter::Presenter(WindowLayout& layout, bool accelerated)
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
-  if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!renderer_) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    buffer_ = MakeWindowBuffer(window_);
+  }
 }
 
 Presenter::~Presenter() {
@@ -136,7 +139,7 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
 
 void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
                                 const std::vector<SDL_Rect>* hinted) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = buffer_->Surface();
   if (!surface) {
     unsent_ = true;  // the frame shown is no longer the one kept
     return;
@@ -165,9 +168,9 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
     sent_.push_back(area);
   }
   if (whole) {
-    SDL_UpdateWindowSurface(window_);
+    buffer_->Send(nullptr, 0);
   } else if (!sent_.empty()) {
-    SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size()));
+    buffer_->Send(sent_.data(), static_cast<int>(sent_.size()));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "assets/picture.hpp"
 #include "platform/changed_tiles.hpp"
+#include "platform/window_buffer.hpp"
 #include "platform/window_layout.hpp"
 
 namespace platform {
@@ -40,10 +41,10 @@ void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame);
 // Shows composed frames in the OS window, which the layout sizes and places for each
 // frame. With a real GPU through an accelerated renderer with vsync and one streaming
 // texture, presenting the whole frame each time; otherwise, or when no such renderer can
-// be made, through SDL's software framebuffer, where only the areas the windows said
-// changed, or else the tiles that changed since the last frame, are drawn and sent. A
-// frame after the layout changed, or one asked for
-// whole (the window was exposed or moved, a window opened or closed), is sent whole.
+// be made, through a software window buffer (see WindowBuffer), where only the areas the windows
+// said changed, or else the tiles that changed since the last frame, are drawn and sent. A frame
+// after the layout changed, or one asked for whole (the window was exposed or moved, a window
+// opened or closed), is sent whole.
 class Presenter {
  public:
   // Must be made before anything else touches the window's surface or renderer.
@@ -66,6 +67,7 @@ class Presenter {
   WindowLayout& layout_;
   SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<WindowBuffer> buffer_;  // where there is no renderer
   SDL_Texture* texture_ = nullptr;
   SDL_Point textureSize_{0, 0};
   // What to send: the areas the windows said changed, or what the tiles show changed.

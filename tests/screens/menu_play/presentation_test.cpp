@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/key_codes.hpp"
@@ -16,6 +17,7 @@
 #include "screens/start.hpp"
 #include "screens/support/play_folder.hpp"
 #include "screens/support/program.hpp"
+#include "screens/support/shown_on_x11.hpp"
 
 namespace screens_test {
 namespace {
@@ -34,14 +36,20 @@ std::uint32_t PixelAt(const SDL_Surface* surface, int x, int y) {
   return reinterpret_cast<const std::uint32_t*>(row)[x] & kColour;
 }
 
+bool OnX11() {
+  return std::string(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
 // A seeded game played through the program on SDL's video driver without a screen, shown
 // through the real presenter at the scale given (1 or 2), a stretch of it in full screen.
 // After every present the OS window's surface must be what a whole presentation of that
-// frame gives: every changed region sent, and nothing stale left anywhere.
+// frame gives: every changed region sent, and nothing stale left anywhere. With
+// SDL_VIDEODRIVER=x11 (run so under Xvfb, see tests/e2e) the same holds for what the X
+// server shows, read back from it.
 class Presentation : public testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // the environment's choice comes first
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   }
   static void TearDownTestSuite() { SDL_Quit(); }
@@ -51,6 +59,8 @@ class Presentation : public testing::TestWithParam<int> {
     folder.CopyPictures();
     window = SDL_CreateWindow("Vorezore", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
+    // A window the server shows from the first frame, as exposing it would have it.
+    if (OnX11()) SDL_ShowWindow(window);
     layout.emplace(program.app, window, GetParam());
     presenter.emplace(*layout, false);
     program.app.SetPresenter(
@@ -111,7 +121,9 @@ class Presentation : public testing::TestWithParam<int> {
   void ExpectWholePresentation(const SDL_Surface* frame) {
     ++presents;
     if (mismatched) return;  // one report is enough
-    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    assets::SurfacePtr read;
+    if (OnX11()) read = ShownOnX11(window);
+    const SDL_Surface* shown = OnX11() ? read.get() : SDL_GetWindowSurface(window);
     ASSERT_NE(shown, nullptr);
     int scale = GetParam();
     SDL_Point size{frame->w * scale, frame->h * scale};

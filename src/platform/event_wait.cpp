@@ -1,0 +1,53 @@
+#include "platform/event_wait.hpp"
+
+#include <SDL2/SDL_syswm.h>
+#include <poll.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int kWithoutLimit = -1;  // poll's and SDL's "no timeout"
+
+int DisplayConnection(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    return ConnectionNumber(info.info.x11.display);
+  }
+#else
+  (void)window;
+#endif
+  return -1;
+}
+
+}  // namespace
+
+EventWait::EventWait(SDL_Window* window) : connection_(DisplayConnection(window)) {}
+
+bool EventWait::Queued(SDL_Event& event) {
+  return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+}
+
+bool EventWait::Next(SDL_Event& event, std::optional<int> timeoutMs) {
+  const int timeout = timeoutMs.value_or(kWithoutLimit);
+  if (connection_ < 0) {
+    return (timeout == kWithoutLimit ? SDL_WaitEvent(&event)
+                                     : SDL_WaitEventTimeout(&event, timeout)) == 1;
+  }
+  // Pumping empties Xlib's own queue, so from here on only the socket can bring news.
+  SDL_PumpEvents();
+  if (Queued(event)) return true;
+  if (timeout == 0 || !Sleep(timeout)) return false;
+  SDL_PumpEvents();
+  return Queued(event);
+}
+
+bool EventWait::Sleep(int timeoutMs) const {
+  pollfd connection{.fd = connection_, .events = POLLIN, .revents = 0};
+  // A signal cuts the sleep short like a timeout: the loop comes round again.
+  return poll(&connection, 1, timeoutMs) > 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_video.h>
+
+#include <optional>
+
+namespace platform {
+
+// Waits for the next SDL event or a timeout. On X11 it takes the display's news once and
+// then sleeps on the display connection itself: SDL's own wait asks the connection again
+// and again around its sleep, some thirty system calls a frame, more than drawing the frame
+// costs. Elsewhere, and without a window, SDL's own wait does the work.
+//
+// Only the main thread may feed the queue while the loop sleeps: an event pushed from
+// another thread waits for the display's next news.
+class EventWait {
+ public:
+  explicit EventWait(SDL_Window* window = nullptr);
+
+  // The next event, waiting at most `timeoutMs` (without limit when not given); false when
+  // none came in that time.
+  bool Next(SDL_Event& event, std::optional<int> timeoutMs);
+  // The next event already taken in, without asking the display again.
+  static bool Queued(SDL_Event& event);
+
+ private:
+  bool Sleep(int timeoutMs) const;
+
+  int connection_ = -1;  // the X connection's socket, when there is one
+};
+
+}  // namespace platform

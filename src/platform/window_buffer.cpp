@@ -1,0 +1,20 @@
+#include "platform/window_buffer.hpp"
+
+#include "platform/shared_window_buffer.hpp"
+
+namespace platform {
+
+std::unique_ptr<WindowBuffer> MakeWindowBuffer(SDL_Window* window) {
+  if (auto shared = SharedWindowBuffer::For(window)) return shared;
+  return std::make_unique<SdlWindowBuffer>(window);
+}
+
+void SdlWindowBuffer::Send(const SDL_Rect* areas, int count) {
+  if (areas) {
+    SDL_UpdateWindowSurfaceRects(window_, areas, count);
+  } else {
+    SDL_UpdateWindowSurface(window_);
+  }
+}
+
+}  // namespace platform
