@@ -5,6 +5,7 @@
 
 #include "platform/control.hpp"
 #include "platform/form.hpp"
+#include "platform/merge_areas.hpp"
 #include "platform/timer.hpp"
 
 namespace platform {
@@ -192,6 +193,7 @@ void App::PresentNow() {
     return;
   }
   needsPresent_ = false;
+  MergeAreas(changedAreas_);
   for (const SDL_Rect& area : changedAreas_) ComposeInto(frame_.get(), &area);
   if (presenter_) presenter_(frame_.get(), whole, &changedAreas_);
   changedAreas_.clear();

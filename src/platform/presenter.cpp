@@ -98,10 +98,7 @@ Presenter::Presenter(WindowLayout& layout, bool accelerated)
     renderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   }
-  if (!renderer_) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    buffer_ = MakeWindowBuffer(window_);
-  }
+  if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Presenter::~Presenter() {
@@ -139,6 +136,8 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
 
 void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
                                 const std::vector<SDL_Rect>* hinted) {
+  // Made once the window has its size, so the first buffer is the one kept.
+  if (!buffer_) buffer_ = MakeWindowBuffer(window_);
   SDL_Surface* surface = buffer_->Surface();
   if (!surface) {
     unsent_ = true;  // the frame shown is no longer the one kept
