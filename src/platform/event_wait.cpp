@@ -8,6 +8,9 @@ namespace platform {
 namespace {
 
 constexpr int kWithoutLimit = -1;  // poll's and SDL's "no timeout"
+// A wait this short ends at a frame (the frame timer's 14 ms at most): input that comes
+// meanwhile is taken in at its end, no later than the frame would have read it.
+constexpr int kFrameSoonMs = 16;
 
 int DisplayConnection(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
@@ -36,10 +39,17 @@ bool EventWait::Next(SDL_Event& event, std::optional<int> timeoutMs) {
     return (timeout == kWithoutLimit ? SDL_WaitEvent(&event)
                                      : SDL_WaitEventTimeout(&event, timeout)) == 1;
   }
-  // Pumping empties Xlib's own queue, so from here on only the socket can bring news.
-  SDL_PumpEvents();
   if (Queued(event)) return true;
-  if (timeout == 0 || !Sleep(timeout)) return false;
+  if (timeout > 0 && timeout <= kFrameSoonMs) {
+    // A frame is due: what the display sends meanwhile waits for it, so that a key press
+    // does not wake the game once more just before the frame would.
+    poll(nullptr, 0, timeout);
+  } else {
+    // Pumping empties Xlib's own queue, so from here on only the socket can bring news.
+    SDL_PumpEvents();
+    if (Queued(event)) return true;
+    if (timeout == 0 || !Sleep(timeout)) return false;
+  }
   SDL_PumpEvents();
   return Queued(event);
 }

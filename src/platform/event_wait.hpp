@@ -10,7 +10,9 @@ namespace platform {
 // Waits for the next SDL event or a timeout. On X11 it takes the display's news once and
 // then sleeps on the display connection itself: SDL's own wait asks the connection again
 // and again around its sleep, some thirty system calls a frame, more than drawing the frame
-// costs. Elsewhere, and without a window, SDL's own wait does the work.
+// costs. Until a frame that is due within a frame's time it sleeps without watching the
+// connection, and takes the news in at the end. Elsewhere, and without a window, SDL's own
+// wait does the work.
 //
 // Only the main thread may feed the queue while the loop sleeps: an event pushed from
 // another thread waits for the display's next news.

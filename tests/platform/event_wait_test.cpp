@@ -60,4 +60,19 @@ TEST_F(EventWaitTest, NewsAlreadyReadFromTheDisplayIsGivenWithoutSleepingOnIt) {
   EXPECT_TRUE(exposed);
 }
 
+TEST_F(EventWaitTest, NewsComingWhileAFrameIsDueIsGivenWhenTheWaitEnds) {
+  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+  SDL_ShowWindow(window);
+  constexpr int kFrameMs = 14;
+  constexpr int kMostFrames = 200;  // far more than the server needs to expose a window
+  SDL_Event event;
+  bool exposed = false;
+  for (int frame = 0; frame < kMostFrames && !exposed; ++frame) {
+    while (!exposed && wait->Next(event, kFrameMs)) {
+      exposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    }
+  }
+  EXPECT_TRUE(exposed);
+}
+
 }  // namespace
