@@ -3,6 +3,8 @@
 #   start_xvfb <scratch folder> [<width>x<height>] [<log file>]
 #
 # sets XVFB_PID and exports DISPLAY; returns non-zero when no server could be started.
+# XVFB_OPTIONS, when set, adds options to the server's command line (for instance
+# "-extension MIT-SHM", a server that shares no memory with its clients).
 #
 # The server never resets: by default an X server starts over whenever its last client
 # leaves, and a client that connects meanwhile (the game starting while a poll's xdotool
@@ -20,8 +22,9 @@ start_xvfb() {
     mkfifo "$fifo"
     # The server writes its number to the descriptor once it takes connections; a number
     # in use makes it exit at once, and the read ends empty.
+    # shellcheck disable=SC2086  # the options are words of their own
     Xvfb ":$number" -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
-      3>"$fifo" 2>>"$log" &
+      ${XVFB_OPTIONS:-} 3>"$fifo" 2>>"$log" &
     XVFB_PID=$!
     local ready=""
     read -r -t 20 ready <"$fifo" || true
