@@ -59,7 +59,8 @@ class Presentation : public testing::TestWithParam<int> {
     folder.CopyPictures();
     window = SDL_CreateWindow("Vorezore", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    // A window the server shows from the first frame, as exposing it would have it.
+    // Mapped before the first frame: the server drops what is sent to an unmapped window,
+    // and the whole frame the loop sends after the Expose is no part of this test.
     if (OnX11()) SDL_ShowWindow(window);
     layout.emplace(program.app, window, GetParam());
     presenter.emplace(*layout, false);
