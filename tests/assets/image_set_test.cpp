@@ -4,8 +4,8 @@
 
 #include "assets/bmp.hpp"
 #include "assets/testing/fixtures.hpp"
-#include "support/temp_folder.hpp"
 #include "common/error.hpp"
+#include "support/temp_folder.hpp"
 
 namespace assets {
 namespace {
@@ -164,9 +164,7 @@ TEST(ImageItemMasks, MarkExactlyThePixelsThatAreDrawn) {
 
 class LoadPicturesTest : public ::testing::Test {
  protected:
-  void Put(const char* path, const Picture& picture) {
-    dir_.Write(path, EncodeBmp(picture));
-  }
+  void Put(const char* path, const Picture& picture) { dir_.Write(path, EncodeBmp(picture)); }
   test_support::TempFolder dir_;
 };
 

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "common/error.hpp"
-#include "support_read_only.hpp"
 #include "support/temp_folder.hpp"
+#include "support_read_only.hpp"
 
 namespace scores {
 namespace {
 
+using test_support::TempFolder;
 using testing::ObeyModes;
 using testing::ReadOnlyFolder;
-using test_support::TempFolder;
 
 constexpr const char* kFile = "hsc.res";
 

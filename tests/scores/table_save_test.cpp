@@ -11,15 +11,15 @@
 
 #include "common/error.hpp"
 #include "scores/high_score_table.hpp"
-#include "support_read_only.hpp"
 #include "support/temp_folder.hpp"
+#include "support_read_only.hpp"
 
 namespace scores {
 namespace {
 
+using test_support::TempFolder;
 using testing::ObeyModes;
 using testing::ReadOnlyFolder;
-using test_support::TempFolder;
 
 namespace fs = std::filesystem;
 
