@@ -1,8 +1,9 @@
 #pragma once
 
 // What the two floor programs share: SDL's video alone, one window the size of the game's
-// field, shown through SDL's plain software framebuffer as the game shows itself where
-// there is no GPU (as under Xvfb). No game code: these are what any SDL2 program pays.
+// field, shown through SDL's plain software framebuffer, as an SDL2 program shows itself
+// where there is no GPU (as under Xvfb). No game code: these are what any SDL2 program
+// pays.
 
 #include <SDL2/SDL.h>
 
