@@ -149,7 +149,7 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
     surface->userdata = this;
     whole = true;
   }
-  const std::vector<SDL_Rect>& changed = ChangedAreas(frame, whole, hinted);
+  const std::vector<SDL_Rect>& changed = ChangedAreas(frame, surface, whole, hinted);
   if (changed.empty()) return;
   const Viewport& view = layout_.View();
   SDL_Surface* target = DrawingTarget(frame, surface);
@@ -173,9 +173,17 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
   }
 }
 
-const std::vector<SDL_Rect>& Presenter::ChangedAreas(const SDL_Surface* frame, bool whole,
+const std::vector<SDL_Rect>& Presenter::ChangedAreas(const SDL_Surface* frame,
+                                                     const SDL_Surface* window, bool whole,
                                                      const std::vector<SDL_Rect>* said) {
-  if (whole || !said) return changed_.Find(frame, whole);
+  if (whole || !said) {
+    // Where the window holds the frame shown pixel for pixel, it is compared there.
+    const Viewport& view = layout_.View();
+    if (ShownAsIs(frame, view, window)) {
+      return changed_.FindAgainst(frame, window, {view.Area.x, view.Area.y}, whole);
+    }
+    return changed_.Find(frame, whole);
+  }
   // Where the windows said what changed, that is sent as it is: finding it needs no copy of
   // the frame shown, and the next frame that does not say is sent whole.
   changed_.Forget();

@@ -71,8 +71,8 @@ class Presenter {
   SDL_Texture* texture_ = nullptr;
   SDL_Point textureSize_{0, 0};
   // What to send: the areas the windows said changed, or what the tiles show changed.
-  const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, bool whole,
-                                            const std::vector<SDL_Rect>* said);
+  const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, const SDL_Surface* window,
+                                            bool whole, const std::vector<SDL_Rect>* said);
 
   ChangedTiles changed_;
   std::vector<SDL_Rect> saidAreas_;

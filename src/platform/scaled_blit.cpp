@@ -52,6 +52,10 @@ void DrawUnscaled(const SDL_Surface* frame, const Viewport& viewport, SDL_Surfac
   }
 }
 
+bool Unscaled(const Viewport& viewport) {
+  return viewport.Area.w == viewport.Frame.x && viewport.Area.h == viewport.Frame.y;
+}
+
 }  // namespace
 
 bool SameLayout(const SDL_Surface* a, const SDL_Surface* b) {
@@ -61,6 +65,14 @@ bool SameLayout(const SDL_Surface* a, const SDL_Surface* b) {
          x.Rmask == y.Rmask && x.Gmask == y.Gmask && x.Bmask == y.Bmask;
 }
 
+bool ShownAsIs(const SDL_Surface* frame, const Viewport& viewport, const SDL_Surface* target) {
+  const SDL_Rect bounds{0, 0, target->w, target->h};
+  SDL_Rect inside{};
+  return SameLayout(frame, target) && Unscaled(viewport) && viewport.Frame.x == frame->w &&
+         viewport.Frame.y == frame->h && SDL_IntersectRect(&viewport.Area, &bounds, &inside) &&
+         SDL_RectEquals(&inside, &viewport.Area);
+}
+
 void DrawScaled(const SDL_Surface* frame, const Viewport& viewport, SDL_Surface* target,
                 const SDL_Rect& area) {
   const SDL_Rect bounds{0, 0, target->w, target->h};
@@ -68,7 +80,7 @@ void DrawScaled(const SDL_Surface* frame, const Viewport& viewport, SDL_Surface*
   if (!SDL_IntersectRect(&area, &viewport.Area, &drawn)) return;
   if (!SDL_IntersectRect(&drawn, &bounds, &drawn)) return;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  if (viewport.Area.w == viewport.Frame.x && viewport.Area.h == viewport.Frame.y) {
+  if (Unscaled(viewport)) {
     DrawUnscaled(frame, viewport, target, drawn);
   } else {
     DrawSampled(frame, viewport, target, drawn);
