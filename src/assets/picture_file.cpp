@@ -57,25 +57,41 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& p
   return bytes;
 }
 
-Picture ReadPicture(const std::filesystem::path& path) {
+std::string ExtensionOf(const std::filesystem::path& path) {
   std::string extension = path.extension().string();
   if (!extension.empty()) extension.erase(0, 1);
+  return extension;
+}
+
+// The format the extension names; throws the player's message for any other.
+Format DecodableFormat(const std::string& extension) {
   const std::optional<Format> format = FormatOf(extension);
   if (!format) throw common::Error("Unknown picture file extension (." + extension + ")");
   if (*format == Format::Unused) {
     throw common::Error("Pictures of type ." + extension + " are not supported");
   }
+  return *format;
+}
 
-  const auto bytes = ReadFile(path);
-  if (!bytes) throw common::Error("Cannot open file " + path.string());
-  return *format == Format::Bitmap ? DecodeBmp(*bytes) : DecodeJpeg(*bytes);
+Picture Decode(const std::string& extension, std::span<const std::uint8_t> bytes) {
+  return DecodableFormat(extension) == Format::Bitmap ? DecodeBmp(bytes) : DecodeJpeg(bytes);
 }
 
 // A picture loaded ahead, or the error its loading met.
 struct Preloaded {
   Picture picture;
+  PackedPicture packed;
   std::exception_ptr error;
 };
+
+Preloaded ReadPicture(const std::filesystem::path& path) {
+  const std::string extension = ExtensionOf(path);
+  DecodableFormat(extension);
+  auto bytes = ReadFile(path);
+  if (!bytes) throw common::Error("Cannot open file " + path.string());
+  Picture picture = Decode(extension, *bytes);
+  return {std::move(picture), PackedPicture(extension, std::move(*bytes)), {}};
+}
 
 std::mutex preloadMutex;
 std::map<std::filesystem::path, Preloaded> preloaded;
@@ -91,19 +107,24 @@ std::optional<Preloaded> TakePreloaded(const std::filesystem::path& path) {
 
 }  // namespace
 
-Picture LoadPicture(const std::filesystem::path& path) {
-  if (std::optional<Preloaded> taken = TakePreloaded(path)) {
-    if (taken->error) std::rethrow_exception(taken->error);
-    return std::move(taken->picture);
-  }
-  return ReadPicture(path);
+Picture PackedPicture::Unpack() const {
+  if (bytes_.empty()) return {};
+  return Decode(extension_, bytes_);
+}
+
+Picture LoadPicture(const std::filesystem::path& path, PackedPicture* packed) {
+  std::optional<Preloaded> taken = TakePreloaded(path);
+  if (!taken) taken = ReadPicture(path);
+  if (taken->error) std::rethrow_exception(taken->error);
+  if (packed) *packed = std::move(taken->packed);
+  return std::move(taken->picture);
 }
 
 void PreloadPictures(std::span<const std::filesystem::path> paths) {
   for (const std::filesystem::path& path : paths) {
     Preloaded loaded;
     try {
-      loaded.picture = ReadPicture(path);
+      loaded = ReadPicture(path);
     } catch (...) {
       loaded.error = std::current_exception();
     }

@@ -56,6 +56,7 @@ void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
   app_.InvalidateWhole();
+  app_.Dispatch([this] { FormHide(); });
 }
 
 void Form::Close() {

@@ -56,6 +56,7 @@ class Form {
   // Handlers; each runs through the app's dispatch.
   virtual void FormCreate() {}
   virtual void FormShow() {}
+  virtual void FormHide() {}
   virtual void FormClose() {}
   virtual void FormKeyDown(int /*key*/) {}
 

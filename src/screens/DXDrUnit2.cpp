@@ -46,6 +46,7 @@ void TForm1::FormCreate() {
   try {
     LoadGamePictures();
     game_.CreateActors();
+    LetGoOfBackground();  // until the window shows
   } catch (...) {
     // Without the actors there is no pickup to place and no game to play; the error
     // itself still reaches the player through the dispatch.
@@ -56,13 +57,27 @@ void TForm1::FormCreate() {
 
 void TForm1::LoadGamePictures() {
   for (const assets::PictureSource& source : assets::kGamePictures) {
+    const std::filesystem::path path = assets::PicturePath(BaseDir, source.file);
+    assets::PackedPicture* packed = source.file == assets::kBackgroundFile ? &background_ : nullptr;
     try {
-      assets::LoadPictures(DXImageList1, BaseDir, {&source, 1});
+      DXImageList1[source.item].SetPicture(assets::LoadPicture(path, packed));
     } catch (...) {
-      unloadedPicture_ = assets::PicturePath(BaseDir, source.file).string();
+      unloadedPicture_ = path.string();
       throw;
     }
   }
+}
+
+assets::ImageItem& TForm1::Background() {
+  return DXImageList1.Find("Background");
+}
+
+void TForm1::LetGoOfBackground() {
+  if (!background_.Empty()) Background().SetPicture({});
+}
+
+void TForm1::RestoreBackground() {
+  if (Background().GetPicture().Empty()) Background().SetPicture(background_.Unpack());
 }
 
 void TForm1::CheckCanStartGame() const {
@@ -73,11 +88,17 @@ void TForm1::CheckCanStartGame() const {
 }
 
 void TForm1::FormShow() {
+  RestoreBackground();
   if (game_.StartGame()) SetFrameTimer(true);
+}
+
+void TForm1::FormHide() {
+  LetGoOfBackground();
 }
 
 void TForm1::FormClose() {
   SetFrameTimer(false);
+  LetGoOfBackground();  // before the menu decodes its own
   flow::PlayClosed();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/image_set.hpp"
+#include "assets/picture_file.hpp"
 #include "core/game.hpp"
 #include "core/host.hpp"
 #include "core/random_source.hpp"
@@ -25,6 +26,7 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
 
   void FormCreate() override;
   void FormShow() override;
+  void FormHide() override;
   void FormClose() override;
   void FormKeyDown(int key) override;
 
@@ -69,9 +71,14 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   void Present() override;
 
   void LoadGamePictures();
+  // The field's backdrop is decoded only while the window shows; its file's bytes stay.
+  assets::ImageItem& Background();
+  void LetGoOfBackground();
+  void RestoreBackground();
 
   core::SeededRandom random_;  // seeded once, when the window is created
   core::Game game_;
+  assets::PackedPicture background_;
   std::string unloadedPicture_;  // the full path of the picture that failed, if one did
 };
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,11 @@ namespace {
 
 // The status of a refused command line, as command-line programs have it.
 constexpr int kUsageStatus = 2;
+
+// glibc's own starting threshold for serving an allocation by mmap. Left to itself, glibc
+// raises it past the size of the first such block freed, so that the window-sized pictures
+// (1.2 MB each) made after the menu's backdrop is let go would stay in its heap once freed.
+constexpr int kMmapThresholdBytes = 128 * 1024;
 
 }  // namespace
 
@@ -30,6 +37,7 @@ int main(int argc, char** argv) {
     case screens::CommandLine::Action::Play:
       break;
   }
+  mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
   screens::BaseDirOption = line.BaseDir;
   return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
                                   screens::PreloadPictures);

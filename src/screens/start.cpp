@@ -89,7 +89,8 @@ TForm3::TForm3(platform::App& app)
 void TForm3::FormCreate() {
   flow::MenuCreated();
   // A picture that fails stops here: the ones after it stay empty, the labels still work.
-  Image9.LoadFromFile(assets::PicturePath(BaseDir, assets::kMenuBackdropFile));
+  Image9.SetPicture(
+      assets::LoadPicture(assets::PicturePath(BaseDir, assets::kMenuBackdropFile), &backdrop_));
   LoadButtonPicture({&Image1, &Image2, &Image3, &Image8},
                     assets::PicturePath(BaseDir, assets::kLargeButtonFile));
   LoadButtonPicture({&Image4, &Image5, &Image6, &Image7},
@@ -97,8 +98,13 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::FormShow() {
+  if (Image9.Picture().Empty() && !backdrop_.Empty()) Image9.SetPicture(backdrop_.Unpack());
   ShowMainItems();
   HideDifficultyItems();
+}
+
+void TForm3::FormHide() {
+  if (!backdrop_.Empty()) Image9.SetPicture({});
 }
 
 void TForm3::image1Click() {

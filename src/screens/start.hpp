@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/picture_file.hpp"
 #include "platform/form.hpp"
 #include "platform/image.hpp"
 #include "platform/label.hpp"
@@ -17,6 +18,7 @@ class TForm3 : public platform::Form {
 
   void FormCreate() override;
   void FormShow() override;
+  void FormHide() override;
 
   void image1Click();  // New Game
   void Image8Click();  // High scores
@@ -55,6 +57,9 @@ class TForm3 : public platform::Form {
 
  private:
   void SetMainItemsVisible(bool visible);
+  // The backdrop's file, from which it is decoded again each time the menu shows: its
+  // pixels are let go while the menu is hidden.
+  assets::PackedPicture backdrop_;
   void SetDifficultyItemsVisible(bool visible);
 };
 

@@ -217,6 +217,22 @@ class PreloadTest : public PictureFileTest {
   ~PreloadTest() override { DropPreloadedPictures(); }
 };
 
+// Loaded from the file or from what was preloaded, the packed bytes give the picture again
+// once the file is gone.
+TEST_F(PreloadTest, PackedPictureUnpacksToTheLoadedPixelsWithoutItsFile) {
+  for (const bool preload : {false, true}) {
+    SCOPED_TRACE(preload ? "preloaded" : "read");
+    const auto path = Write("pic.jpg", EncodeJpeg(Gradient(9, 7), 80));
+    if (preload) PreloadPictures(std::vector{path});
+    PackedPicture packed;
+    const Picture loaded = LoadPicture(path, &packed);
+    std::filesystem::remove(path);
+    ASSERT_FALSE(packed.Empty());
+    ExpectSamePixels(packed.Unpack(), loaded);
+  }
+  EXPECT_TRUE(PackedPicture().Unpack().Empty());
+}
+
 TEST_F(PreloadTest, PreloadedPictureIsHandedOutOnceThenTheFileIsReadAgain) {
   const auto path = Write("pic.bmp", EncodeBmp(Gradient(5, 3)));
   PreloadPictures(std::vector{path});

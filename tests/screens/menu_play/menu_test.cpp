@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "core/game.hpp"
+#include "platform/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/start.hpp"
@@ -72,6 +74,46 @@ TEST_F(MenuTest, NewGameSwapsTheItemGroupsAndCancelSwapsThemBack) {
 TEST_F(MenuTest, QuitEndsTheProgram) {
   program.Click(Form3->Label8);
   EXPECT_TRUE(program.app.Terminated());
+}
+
+void ExpectSamePixels(const assets::Picture& now, const assets::Picture& before) {
+  ASSERT_EQ(now.Width(), before.Width());
+  ASSERT_EQ(now.Height(), before.Height());
+  EXPECT_NE(now.Surface(), before.Surface()) << "decoded again";
+  for (int y = 0; y < before.Height(); ++y) {
+    for (int x = 0; x < before.Width(); ++x) {
+      ASSERT_EQ(now.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+// Each backdrop, the menu's and the field's, is decoded only while its window shows, and
+// is the same each time, though the picture files are gone by then.
+TEST_F(MenuTest, EachBackdropIsHeldOnlyWhileItsWindowShows) {
+  const assets::Picture& menu = Form3->Image9.Picture();
+  const assets::Picture& field = Form1->DXImageList1.Find("Background").GetPicture();
+  ASSERT_FALSE(menu.Empty());
+  EXPECT_TRUE(field.Empty());
+  const assets::Picture menuBefore = menu.Share();
+
+  program.Click(Form3->Label1);
+  program.Click(Form3->Label4);  // Easy
+  ASSERT_TRUE(Form1->Visible());
+  EXPECT_TRUE(menu.Empty());
+  ASSERT_FALSE(field.Empty());
+  const assets::Picture fieldBefore = field.Share();
+
+  std::filesystem::remove_all(folder.Pictures());
+  program.Press(platform::kVkEscape);
+  ASSERT_TRUE(Form3->Visible());
+  EXPECT_TRUE(field.Empty());
+  ExpectSamePixels(menu, menuBefore);
+
+  program.Click(Form3->Label1);
+  program.Click(Form3->Label4);
+  ASSERT_TRUE(Form1->Visible());
+  ExpectSamePixels(field, fieldBefore);
+  EXPECT_TRUE(program.messages.empty());
 }
 
 struct DifficultyCase {
