@@ -168,18 +168,31 @@ void App::ComposeInto(SDL_Surface* target, const SDL_Rect* area) {
   for (Form* form : zOrder_) {
     if (!form->Visible()) continue;
     const SDL_Point origin = FormOrigin(*form);
-    if (!form->AlphaBlend()) {
+    if (form->AlphaBlend()) {
+      Blend(*form, target, origin);
+    } else {
       form->Paint(target, origin);
-      continue;
     }
-    if (!layer_ || layer_->w != form->ClientWidth() || layer_->h != form->ClientHeight()) {
-      layer_ = assets::CreateSurface(form->ClientWidth(), form->ClientHeight());
-    }
-    form->Paint(layer_.get(), {0, 0});
+  }
+}
+
+void App::Blend(Form& form, SDL_Surface* target, SDL_Point origin) {
+  SDL_Rect clip{};
+  SDL_GetClipRect(target, &clip);
+  const SDL_Rect bounds{origin.x, origin.y, form.ClientWidth(), form.ClientHeight()};
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&clip, &bounds, &area)) return;
+  if (!layer_ || layer_->w != form.ClientWidth()) {
+    layer_ = assets::CreateSurface(form.ClientWidth(), kLayerRows);
     SDL_SetSurfaceBlendMode(layer_.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(layer_.get(), form->AlphaBlendValue());
-    SDL_Rect destination{origin.x, origin.y, 0, 0};
-    SDL_BlitSurface(layer_.get(), nullptr, target, &destination);
+  }
+  SDL_SetSurfaceAlphaMod(layer_.get(), form.AlphaBlendValue());
+  for (int top = area.y; top < area.y + area.h; top += kLayerRows) {
+    // The band's first row is the layer's first.
+    form.Paint(layer_.get(), {0, origin.y - top});
+    SDL_Rect band{area.x - origin.x, 0, area.w, std::min(kLayerRows, area.y + area.h - top)};
+    SDL_Rect destination{area.x, top, 0, 0};
+    SDL_BlitSurface(layer_.get(), &band, target, &destination);
   }
 }
 

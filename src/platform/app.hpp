@@ -141,6 +141,10 @@ class App {
  private:
   void Adopt(std::unique_ptr<Form> form);
   Form* FormAt(int x, int y) const;
+  // Paints a translucent window over what the target holds in the clip, a band of rows at
+  // a time: a layer the size of the window would hold 1.2 MB for the rest of the program.
+  void Blend(Form& form, SDL_Surface* target, SDL_Point origin);
+  static constexpr int kLayerRows = 32;
 
   std::string title_;
   MessageSink messageSink_ = PrintMessage;
@@ -158,7 +162,7 @@ class App {
   std::vector<SDL_Rect> changedAreas_;  // invalidated since the last frame
   SDL_Point lastSize_{0, 0};
   assets::SurfacePtr frame_;
-  assets::SurfacePtr layer_;
+  assets::SurfacePtr layer_;  // one band of a translucent window
   Form* pressedForm_ = nullptr;
   Form* keyForm_ = nullptr;  // where the last key went, and so the text it types
   std::vector<Timer*> timers_;

@@ -197,6 +197,47 @@ TEST_F(Render, ATranslucentWindowIsBlendedWholeOverWhatLiesBeneath) {
   EXPECT_EQ(pixel & 0xFF, static_cast<std::uint32_t>(red));
 }
 
+// Rows of every colour in a picture of an image on a translucent window, under which lies
+// a window of other rows: the frame, composed whole or in an area that starts and ends
+// inside a band of rows, is the translucent window painted whole and blended over.
+TEST_F(Render, ATranslucentWindowIsBlendedAsItIsPaintedWhole) {
+  auto rows = [](int width, int height, int shift) {
+    assets::SurfacePtr surface = assets::CreateSurface(width, height);
+    for (int y = 0; y < height; ++y) {
+      const SDL_Rect row{0, y, width, 1};
+      const auto level = static_cast<std::uint8_t>((y * 7 + shift) % 256);
+      SDL_FillRect(surface.get(), &row, assets::Rgb{level, 255 - level, 90}.Argb());
+    }
+    return assets::Picture(std::move(surface));
+  };
+  platform::Image beneath(*window, {0, 0, 200, 100});
+  beneath.SetPicture(rows(200, 100, 0));
+  Canvas<200, 100>* over = nullptr;
+  test.app.CreateForm(over);
+  platform::Image image(*over, {30, 5, 120, 90});
+  image.SetPicture(rows(120, 90, 101));
+  over->SetAlphaBlend(true, 150);
+  over->Show();
+
+  assets::SurfacePtr expected = assets::CreateSurface(200, 100);
+  window->Paint(expected.get(), {0, 0});
+  assets::SurfacePtr layer = assets::CreateSurface(200, 100);
+  over->Paint(layer.get(), {0, 0});
+  SDL_SetSurfaceBlendMode(layer.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetSurfaceAlphaMod(layer.get(), 150);
+  SDL_BlitSurface(layer.get(), nullptr, expected.get(), nullptr);
+
+  SDL_Surface* frame = Frame();
+  const SDL_Rect area{13, 37, 150, 41};
+  SDL_FillRect(frame, &area, 0);
+  test.app.ComposeInto(frame, &area);
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      ASSERT_EQ(Rgb(frame, x, y), Rgb(expected.get(), x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(Render, AProgressBarFillsInProportionToItsPosition) {
   platform::ProgressBar bar(*window, {20, 20, 150, 9});
   bar.SetRange(0, 300);
