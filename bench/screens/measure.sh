@@ -15,7 +15,9 @@
 #              rate is the one the game shows on its field (read by tesseract)
 #   2x         the same for the game at twice its size (--scale 2), when it has that option
 #   menu idle  CPU time over 20 s of the menu left alone, after the first freeze placement
-#   peak RSS   VmHWM of the game at the end of a game, in MB
+#   peak RSS   VmHWM of the game at the end of a game, in MB: once its CPU is counted the
+#              presses stop, the creatures drain the energy, and the figure is read when
+#              the game over shows (the game's CPU falls to nothing)
 # Playing runs of the floor loop and the game alternate too, so that a machine busy for a
 # while weighs on both alike.
 #
@@ -38,6 +40,8 @@ readonly kRuns=${MEASURE_RUNS:-5}  # each figure is the median of this many runs
 readonly kIdleSeconds=20
 readonly kPlaySeconds=10
 readonly kSettleSeconds=2  # after a game starts, before its CPU is counted
+readonly kGameOverSeconds=60  # for the creatures to drain the energy of a game left alone
+readonly kIdleNsPerHalfSecond=1000000  # a game whose frames run takes several times this
 readonly kFieldWidth=688
 readonly kScreen=1600x1200  # room for the game at twice its size
 
@@ -218,14 +222,19 @@ measure_game() {
   cpu_over "$pid" "$kPlaySeconds"
   play_cpu=$cpu play_x=$cpu_x
   play_fps=$(shown_frame_rate "$scale")
-  peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   stop_presser
+  until_true "$kGameOverSeconds" game_over || die "the game did not end"
+  peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
+  end
+}
 
-  xdotool key Escape
-  sleep 0.3
-  click 284 400  # Quit
-  until_true 10 eval '! kill -0 "$pid" 2>/dev/null' || die "the game did not quit"
-  wait "$pid" 2>/dev/null || true
+# Whether the game launched last has stopped its frames: no more than a trace of CPU over
+# half a second.
+game_over() {
+  local before
+  before=$(cpu_ns "$pid")
+  sleep 0.5
+  (($(cpu_ns "$pid") - before < kIdleNsPerHalfSecond))
 }
 
 
