@@ -17,7 +17,7 @@ class App;
 // How often a plugged-in pad is asked for its news where no game runs (a game asks every
 // frame): a press acts within this many milliseconds, and an idle menu with a pad plugged
 // in spends about 0.2 % of a core on it. Without a pad, a look as often as SDL itself
-// looks for new devices notices one plugged in (a game in play notices at once).
+// looks for new devices notices one plugged in, in a game in play too.
 inline constexpr std::uint64_t kGamepadPollMs = 100;
 inline constexpr std::uint64_t kGamepadSearchMs = 3000;
 
@@ -41,7 +41,7 @@ std::vector<JoystickReading> ReadGamepads();
 
 // The controllers plugged in, opened as SDL reports them (those present at start too) and
 // closed when pulled out. As SDL does not poll them, this asks it for their news now and
-// then; a game in play asks every frame besides.
+// then; a game in play asks a pad plugged in every frame besides.
 class Gamepads : public Timer {
  public:
   explicit Gamepads(App& app);

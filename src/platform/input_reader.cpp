@@ -83,8 +83,10 @@ void InputReader::Update() {
     keys = {state, static_cast<std::size_t>(count)};
   }
   std::vector<JoystickReading> joysticks;
-  if (SDL_WasInit(SDL_INIT_JOYSTICK)) {
-    // SDL leaves the polling to us (see StartGamepads): every frame asks for the news.
+  // SDL leaves the polling to us (see StartGamepads): every frame asks a pad plugged in for
+  // its news. Looking for one newly plugged in (system calls every frame) is left to the
+  // Gamepads timer's search.
+  if (SDL_WasInit(SDL_INIT_JOYSTICK) && (joystick_ || SDL_NumJoysticks() > 0)) {
     SDL_JoystickUpdate();
     if (auto joystick = ReadJoystick()) joysticks.push_back(*joystick);
     const std::vector<JoystickReading> pads = ReadGamepads();
