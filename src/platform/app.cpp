@@ -141,18 +141,34 @@ void App::InvalidateArea(const SDL_Rect& area) {
   if (!composeWhole_) changedAreas_.push_back(area);
 }
 
-SDL_Surface* App::Compose() {
-  needsPresent_ = false;
-  composeWhole_ = false;
-  changedAreas_.clear();
+SDL_Surface* App::FrameTarget() {
   const SDL_Point size = WindowSize();
   if (size.x <= 0 || size.y <= 0) return nullptr;
   lastSize_ = size;
+  bool fresh = false;
+  if (SDL_Surface* canvas = canvasSource_ ? canvasSource_(size, fresh) : nullptr) {
+    frame_.reset();
+    if (fresh) composeWhole_ = true;
+    return canvas;
+  }
   if (!frame_ || frame_->w != size.x || frame_->h != size.y) {
     frame_ = assets::CreateSurface(size.x, size.y);
+    composeWhole_ = true;
   }
-  ComposeInto(frame_.get(), nullptr);
   return frame_.get();
+}
+
+SDL_Surface* App::Compose() {
+  SDL_Surface* frame = FrameTarget();
+  ComposeWhole(frame);
+  return frame;
+}
+
+void App::ComposeWhole(SDL_Surface* frame) {
+  needsPresent_ = false;
+  composeWhole_ = false;
+  changedAreas_.clear();
+  if (frame) ComposeInto(frame, nullptr);
 }
 
 void App::ComposeInto(SDL_Surface* target, const SDL_Rect* area) {
@@ -198,17 +214,16 @@ void App::Blend(Form& form, SDL_Surface* target, SDL_Point origin) {
 
 void App::PresentNow() {
   const bool whole = std::exchange(presentWhole_, false);
-  const SDL_Point size = WindowSize();
-  const bool onlyAreas = !composeWhole_ && frame_ && frame_->w == size.x && frame_->h == size.y;
-  if (!onlyAreas) {
-    SDL_Surface* frame = Compose();
+  SDL_Surface* frame = FrameTarget();
+  if (!frame || composeWhole_) {
+    ComposeWhole(frame);
     if (frame && presenter_) presenter_(frame, whole, nullptr);
     return;
   }
   needsPresent_ = false;
   MergeAreas(changedAreas_);
-  for (const SDL_Rect& area : changedAreas_) ComposeInto(frame_.get(), &area);
-  if (presenter_) presenter_(frame_.get(), whole, &changedAreas_);
+  for (const SDL_Rect& area : changedAreas_) ComposeInto(frame, &area);
+  if (presenter_) presenter_(frame, whole, &changedAreas_);
   changedAreas_.clear();
 }
 

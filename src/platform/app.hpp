@@ -119,6 +119,11 @@ class App {
   // Draws every visible window in z-order into the frame, which stays valid until the
   // next call.
   SDL_Surface* Compose();
+  // Where frames are composed, when not into a surface of the app's own: a surface of the
+  // frame's size whose pixels are the OS window's, so that no copy of the frame is kept.
+  // Null where there is none; `fresh` is set where its pixels hold no frame composed before.
+  using CanvasSource = std::function<SDL_Surface*(SDL_Point size, bool& fresh)>;
+  void SetCanvasSource(CanvasSource source) { canvasSource_ = std::move(source); }
   // Draws every visible window in z-order into the surface, only inside `area` when given.
   void ComposeInto(SDL_Surface* target, const SDL_Rect* area);
   // Composes and hands the frame to the presenter at once: whether it goes whole, and the
@@ -144,6 +149,10 @@ class App {
   // Paints a translucent window over what the target holds in the clip, a band of rows at
   // a time: a layer the size of the window would hold 1.2 MB for the rest of the program.
   void Blend(Form& form, SDL_Surface* target, SDL_Point origin);
+  // The surface the next frame goes into (the canvas, else the app's own frame), null while
+  // no window shows; one that holds no earlier frame has the frame composed whole.
+  SDL_Surface* FrameTarget();
+  void ComposeWhole(SDL_Surface* frame);
   static constexpr int kLayerRows = 32;
 
   std::string title_;
@@ -153,6 +162,7 @@ class App {
   std::function<std::string()> clipboard_;
   std::function<void(const std::string&)> clipboardWriter_;
   Presenter presenter_;
+  CanvasSource canvasSource_;
   FontCache fonts_;
   bool terminated_ = false;
   bool active_ = false;
@@ -161,7 +171,7 @@ class App {
   bool composeWhole_ = true;
   std::vector<SDL_Rect> changedAreas_;  // invalidated since the last frame
   SDL_Point lastSize_{0, 0};
-  assets::SurfacePtr frame_;
+  assets::SurfacePtr frame_;  // where there is no canvas
   assets::SurfacePtr layer_;  // one band of a translucent window
   Form* pressedForm_ = nullptr;
   Form* keyForm_ = nullptr;  // where the last key went, and so the text it types

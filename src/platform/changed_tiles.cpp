@@ -28,31 +28,12 @@ const std::vector<SDL_Rect>& ChangedTiles::Find(const SDL_Surface* frame, bool w
     TakeWhole(frame);
     return changed_;
   }
-  Compare(frame, {Row(shown_.get(), 0), shown_->pitch}, true);
-  return changed_;
-}
-
-const std::vector<SDL_Rect>& ChangedTiles::FindAgainst(const SDL_Surface* frame,
-                                                       const SDL_Surface* shown, SDL_Point at,
-                                                       bool whole) {
-  Forget();
-  changed_.clear();
-  if (whole) {
-    changed_.push_back({0, 0, frame->w, frame->h});
-  } else {
-    const std::ptrdiff_t left = static_cast<std::ptrdiff_t>(at.x) * kBytesPerPixel;
-    Compare(frame, {Row(shown, at.y) + left, shown->pitch}, false);
-  }
-  return changed_;
-}
-
-void ChangedTiles::Compare(const SDL_Surface* frame, Shown shown, bool keep) {
   const int columns = (frame->w + kTileWidth - 1) / kTileWidth;
   above_.clear();
   for (int top = 0; top < frame->h; top += kTileHeight) {
     const int bottom = std::min(top + kTileHeight, frame->h);
     changedColumns_.assign(columns, 0);
-    MarkChangedColumns(frame, shown, top, bottom);
+    MarkChangedColumns(frame, top, bottom);
     current_.clear();
     for (int first = 0; first < columns;) {
       if (!changedColumns_[first]) {
@@ -63,12 +44,13 @@ void ChangedTiles::Compare(const SDL_Surface* frame, Shown shown, bool keep) {
       while (end < columns && changedColumns_[end]) ++end;
       const int left = first * kTileWidth;
       const SDL_Rect rect{left, top, std::min(end * kTileWidth, frame->w) - left, bottom - top};
-      if (keep) Keep(frame, rect);
+      Keep(frame, rect);
       Add(rect);
       first = end;
     }
     std::swap(above_, current_);
   }
+  return changed_;
 }
 
 void ChangedTiles::TakeWhole(const SDL_Surface* frame) {
@@ -80,12 +62,12 @@ void ChangedTiles::TakeWhole(const SDL_Surface* frame) {
   changed_.push_back(all);
 }
 
-void ChangedTiles::MarkChangedColumns(const SDL_Surface* frame, Shown shown, int top, int bottom) {
+void ChangedTiles::MarkChangedColumns(const SDL_Surface* frame, int top, int bottom) {
   const std::size_t rowBytes = static_cast<std::size_t>(frame->w) * kBytesPerPixel;
   const std::size_t tileBytes = static_cast<std::size_t>(kTileWidth) * kBytesPerPixel;
   for (int y = top; y < bottom; ++y) {
     const std::uint8_t* now = Row(frame, y);
-    const std::uint8_t* before = shown.first + static_cast<std::ptrdiff_t>(y) * shown.pitch;
+    const std::uint8_t* before = Row(shown_.get(), y);
     // Most rows are untouched: one comparison tells.
     if (std::memcmp(now, before, rowBytes) == 0) continue;
     for (std::size_t column = 0; column < changedColumns_.size(); ++column) {

@@ -11,7 +11,7 @@ namespace platform {
 
 // What changed in the composed frame since the frame shown before, found by comparing the
 // two in tiles: rectangles (in frame pixels) that together cover every pixel that differs.
-// It keeps its own copy of the frame shown, unless it is told where the frame shown stands.
+// It keeps its own copy of the frame shown.
 class ChangedTiles {
  public:
   // The tiles are this large; the last ones of a row or column may be cut short.
@@ -22,27 +22,13 @@ class ChangedTiles {
   // counts as changed when `whole` is set, on the first frame and when its size changed.
   const std::vector<SDL_Rect>& Find(const SDL_Surface* frame, bool whole);
 
-  // Compares the frame with the frame shown as it still stands, unscaled and of the same
-  // pixel layout, in `shown` at `at` (the window's own pixels), keeping no copy. `whole`
-  // gives the whole frame without comparing.
-  const std::vector<SDL_Rect>& FindAgainst(const SDL_Surface* frame, const SDL_Surface* shown,
-                                           SDL_Point at, bool whole);
-
   // Lets go of the frame shown: the next frame counts as changed whole.
   void Forget() { shown_.reset(); }
 
  private:
-  // Rows of the frame shown.
-  struct Shown {
-    const std::uint8_t* first;
-    int pitch;
-  };
-
   void TakeWhole(const SDL_Surface* frame);
-  // Finds the changed tiles against the frame shown, copying them there when it is ours.
-  void Compare(const SDL_Surface* frame, Shown shown, bool keep);
   // Marks the columns of tiles in rows [top, bottom) that hold a changed pixel.
-  void MarkChangedColumns(const SDL_Surface* frame, Shown shown, int top, int bottom);
+  void MarkChangedColumns(const SDL_Surface* frame, int top, int bottom);
   // Adds a rectangle, joining it to the one above when the two line up.
   void Add(const SDL_Rect& rect);
   void Keep(const SDL_Surface* frame, const SDL_Rect& rect);

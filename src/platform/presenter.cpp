@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
@@ -26,6 +28,25 @@ bool IsSoftwareRenderer(const char* renderer) {
     if (std::strstr(renderer, name)) return true;
   }
   return false;
+}
+
+void* PixelAt(SDL_Surface* surface, int x, int y) {
+  return static_cast<std::uint8_t*>(surface->pixels) +
+         static_cast<std::ptrdiff_t>(y) * surface->pitch +
+         static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel;
+}
+
+// Fills the surface outside the area: the four bands above, below, left and right of it.
+void FillAround(SDL_Surface* surface, const SDL_Rect& area, Uint32 color) {
+  const int right = area.x + area.w;
+  const int bottom = area.y + area.h;
+  const SDL_Rect bands[] = {{0, 0, surface->w, area.y},
+                            {0, bottom, surface->w, surface->h - bottom},
+                            {0, area.y, area.x, area.h},
+                            {right, area.y, surface->w - right, area.h}};
+  for (const SDL_Rect& band : bands) {
+    if (band.w > 0 && band.h > 0) SDL_FillRect(surface, &band, color);
+  }
 }
 
 bool HasGpuDevice() {
@@ -106,8 +127,34 @@ Presenter::~Presenter() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
 
+SDL_Surface* Presenter::Canvas(SDL_Point size, bool& fresh) {
+  if (renderer_) return nullptr;
+  if (layout_.Fit(size)) refitted_ = true;
+  if (!buffer_) buffer_ = MakeWindowBuffer(window_);
+  SDL_Surface* window = buffer_->Surface();
+  const Viewport& view = layout_.View();
+  if (!window || !ShownAsIs(view, window)) {
+    canvas_.reset();
+    return nullptr;
+  }
+  // A window surface not presented on yet (see PresentSoftware) may have taken the place
+  // of the one the canvas lay on.
+  const bool moved = !canvas_ || canvasWindow_ != window || window->userdata != this ||
+                     canvas_->w != view.Area.w || canvas_->h != view.Area.h ||
+                     canvas_->pixels != PixelAt(window, view.Area.x, view.Area.y);
+  if (moved) {
+    canvas_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        PixelAt(window, view.Area.x, view.Area.y), view.Area.w, view.Area.h,
+        SDL_BITSPERPIXEL(assets::kPixelFormat), window->pitch, assets::kPixelFormat));
+    canvasWindow_ = window;
+    fresh = true;
+  }
+  changed_.Forget();
+  return canvas_.get();
+}
+
 void Presenter::Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
-  if (layout_.Fit({frame->w, frame->h})) whole = true;
+  if (layout_.Fit({frame->w, frame->h}) || std::exchange(refitted_, false)) whole = true;
   if (renderer_) {
     PresentAccelerated(frame);
   } else {
@@ -143,13 +190,17 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
     unsent_ = true;  // the frame shown is no longer the one kept
     return;
   }
+  if (frame == canvas_.get()) {
+    PresentCanvas(surface, whole, hinted);
+    return;
+  }
   if (std::exchange(unsent_, false)) whole = true;
   // SDL makes the window a new surface when it changes size: ours mark the ones drawn on.
   if (surface->userdata != this) {
     surface->userdata = this;
     whole = true;
   }
-  const std::vector<SDL_Rect>& changed = ChangedAreas(frame, surface, whole, hinted);
+  const std::vector<SDL_Rect>& changed = ChangedAreas(frame, whole, hinted);
   if (changed.empty()) return;
   const Viewport& view = layout_.View();
   SDL_Surface* target = DrawingTarget(frame, surface);
@@ -173,17 +224,9 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
   }
 }
 
-const std::vector<SDL_Rect>& Presenter::ChangedAreas(const SDL_Surface* frame,
-                                                     const SDL_Surface* window, bool whole,
+const std::vector<SDL_Rect>& Presenter::ChangedAreas(const SDL_Surface* frame, bool whole,
                                                      const std::vector<SDL_Rect>* said) {
-  if (whole || !said) {
-    // Where the window holds the frame shown pixel for pixel, it is compared there.
-    const Viewport& view = layout_.View();
-    if (ShownAsIs(frame, view, window)) {
-      return changed_.FindAgainst(frame, window, {view.Area.x, view.Area.y}, whole);
-    }
-    return changed_.Find(frame, whole);
-  }
+  if (whole || !said) return changed_.Find(frame, whole);
   // Where the windows said what changed, that is sent as it is: finding it needs no copy of
   // the frame shown, and the next frame that does not say is sent whole.
   changed_.Forget();
@@ -194,6 +237,37 @@ const std::vector<SDL_Rect>& Presenter::ChangedAreas(const SDL_Surface* frame,
     if (SDL_IntersectRect(&area, &bounds, &inside)) saidAreas_.push_back(inside);
   }
   return saidAreas_;
+}
+
+void Presenter::PresentCanvas(SDL_Surface* window, bool whole,
+                              const std::vector<SDL_Rect>* changed) {
+  if (window != canvasWindow_) {
+    unsent_ = true;  // composed on a surface that is gone
+    return;
+  }
+  if (std::exchange(unsent_, false)) whole = true;
+  if (window->userdata != this) {
+    window->userdata = this;
+    whole = true;
+  }
+  const Viewport& view = layout_.View();
+  if (whole) {
+    FillAround(window, view.Area, SDL_MapRGB(window->format, 0, 0, 0));
+    buffer_->Send(nullptr, 0);
+    return;
+  }
+  sent_.clear();
+  if (!changed) {
+    sent_.push_back(view.Area);
+  } else {
+    const SDL_Rect bounds{0, 0, canvas_->w, canvas_->h};
+    for (const SDL_Rect& area : *changed) {
+      SDL_Rect inside{};
+      if (!SDL_IntersectRect(&area, &bounds, &inside)) continue;
+      sent_.push_back({inside.x + view.Area.x, inside.y + view.Area.y, inside.w, inside.h});
+    }
+  }
+  if (!sent_.empty()) buffer_->Send(sent_.data(), static_cast<int>(sent_.size()));
 }
 
 SDL_Surface* Presenter::DrawingTarget(SDL_Surface* frame, SDL_Surface* window) {

@@ -42,9 +42,10 @@ void PresentOnWindowSurface(SDL_Window* window, SDL_Surface* frame);
 // frame. With a real GPU through an accelerated renderer with vsync and one streaming
 // texture, presenting the whole frame each time; otherwise, or when no such renderer can
 // be made, through a software window buffer (see WindowBuffer), where only the areas the windows
-// said changed, or else the tiles that changed since the last frame, are drawn and sent. A frame
-// after the layout changed, or one asked for whole (the window was exposed or moved, a window
-// opened or closed), is sent whole.
+// said changed, or else the tiles that changed since the last frame, are drawn and sent. Where
+// the window shows the frame unscaled, the frame is composed in the window's own pixels (see
+// Canvas) and only sent. A frame after the layout changed, or one asked for whole (the window
+// was exposed or moved, a window opened or closed), is sent whole.
 class Presenter {
  public:
   // Must be made before anything else touches the window's surface or renderer.
@@ -54,12 +55,18 @@ class Presenter {
   Presenter& operator=(const Presenter&) = delete;
 
   bool Accelerated() const { return renderer_ != nullptr; }
+  // Where the window shows a frame of this size unscaled, in the software buffer: a
+  // surface over the window's own pixels there, to compose the frame in, so that it needs
+  // no copy of its own and nothing to draw when presented. Null elsewhere. `fresh` is set
+  // when the surface is new, its pixels holding no earlier frame.
+  SDL_Surface* Canvas(SDL_Point size, bool& fresh);
   // `changed`: the only areas that may differ from the frame before (null: anywhere).
   void Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed = nullptr);
 
  private:
   void PresentAccelerated(SDL_Surface* frame);
   void PresentSoftware(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed);
+  void PresentCanvas(SDL_Surface* window, bool whole, const std::vector<SDL_Rect>* changed);
   // Where the scaled pixels are drawn: the window's surface itself, or a surface of the
   // frame's layout that is then converted onto it.
   SDL_Surface* DrawingTarget(SDL_Surface* frame, SDL_Surface* window);
@@ -71,14 +78,17 @@ class Presenter {
   SDL_Texture* texture_ = nullptr;
   SDL_Point textureSize_{0, 0};
   // What to send: the areas the windows said changed, or what the tiles show changed.
-  const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, const SDL_Surface* window,
-                                            bool whole, const std::vector<SDL_Rect>* said);
+  const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, bool whole,
+                                            const std::vector<SDL_Rect>* said);
 
   ChangedTiles changed_;
   std::vector<SDL_Rect> saidAreas_;
   std::vector<SDL_Rect> sent_;
   bool unsent_ = false;
+  bool refitted_ = false;  // the layout changed while the canvas was sought
   assets::SurfacePtr staging_;
+  assets::SurfacePtr canvas_;
+  SDL_Surface* canvasWindow_ = nullptr;  // the window surface the canvas lies on
 };
 
 }  // namespace platform

@@ -107,6 +107,8 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   });
   app.SetClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
   bool padsSought = false;
+  app.SetCanvasSource(
+      [&](SDL_Point size, bool& fresh) { return presenterMade().Canvas(size, fresh); });
   app.SetPresenter([&](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
     presenterMade().Present(frame, whole, changed);
     // Looking for pads takes milliseconds the first frame need not wait for.

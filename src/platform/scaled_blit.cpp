@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "assets/picture.hpp"
+
 namespace platform {
 
 namespace {
@@ -65,11 +67,16 @@ bool SameLayout(const SDL_Surface* a, const SDL_Surface* b) {
          x.Rmask == y.Rmask && x.Gmask == y.Gmask && x.Bmask == y.Bmask;
 }
 
-bool ShownAsIs(const SDL_Surface* frame, const Viewport& viewport, const SDL_Surface* target) {
+bool ShownAsIs(const Viewport& viewport, const SDL_Surface* target) {
+  const SDL_PixelFormat& format = *target->format;
+  Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+  int bits = 0;
+  SDL_PixelFormatEnumToMasks(assets::kPixelFormat, &bits, &red, &green, &blue, &alpha);
   const SDL_Rect bounds{0, 0, target->w, target->h};
   SDL_Rect inside{};
-  return SameLayout(frame, target) && Unscaled(viewport) && viewport.Frame.x == frame->w &&
-         viewport.Frame.y == frame->h && SDL_IntersectRect(&viewport.Area, &bounds, &inside) &&
+  return format.BytesPerPixel == kBytesPerPixel && format.Rmask == red && format.Gmask == green &&
+         format.Bmask == blue && Unscaled(viewport) &&
+         SDL_IntersectRect(&viewport.Area, &bounds, &inside) &&
          SDL_RectEquals(&inside, &viewport.Area);
 }
 

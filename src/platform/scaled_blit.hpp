@@ -10,9 +10,10 @@ namespace platform {
 // may be copied from one to the other as they are.
 bool SameLayout(const SDL_Surface* a, const SDL_Surface* b);
 
-// Whether the target, once the frame is drawn on it, holds the frame's own pixels as they
-// are: the same layout, unscaled, and all of the frame inside the target.
-bool ShownAsIs(const SDL_Surface* frame, const Viewport& viewport, const SDL_Surface* target);
+// Whether the target, once a frame of the viewport's size and the game's pixel format is
+// drawn on it, holds the frame's own pixels as they are: the same layout, unscaled, and all
+// of the frame inside the target.
+bool ShownAsIs(const Viewport& viewport, const SDL_Surface* target);
 
 // Draws the target's pixels in `area` (OS-window coordinates; only what lies in the
 // viewport and the target is drawn) from the frame, each the frame pixel it shows by the

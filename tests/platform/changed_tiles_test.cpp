@@ -132,26 +132,4 @@ TEST(ChangedTiles, EveryChangedPixelIsCoveredAndOnlyTilesThatChanged) {
   }
 }
 
-// Against the frame shown as it stands in a larger surface (a window in full screen, the
-// frame centred in it): the tiles that differ from it there, and no copy taken.
-TEST(ChangedTiles, AgainstTheFrameShownInAWindowAtAnOffset) {
-  ChangedTiles tiles;
-  assets::SurfacePtr frame = Frame();
-  assets::SurfacePtr window = assets::CreateSurface(kWidth + 100, kHeight + 60);
-  SDL_FillRect(window.get(), nullptr, 0xFF000000);  // black around the frame
-  const SDL_Point at{50, 30};
-  SDL_Rect placed{at.x, at.y, kWidth, kHeight};
-  SDL_BlitSurface(frame.get(), nullptr, window.get(), &placed);
-
-  EXPECT_EQ(Boxes(tiles.FindAgainst(frame.get(), window.get(), at, true)), kWhole);
-  EXPECT_TRUE(tiles.FindAgainst(frame.get(), window.get(), at, false).empty());
-  PixelAt(frame.get(), kWidth - 1, 20) ^= 0x00FFFFFF;
-  const int lastColumn = (kWidth - 1) / ChangedTiles::kTileWidth * ChangedTiles::kTileWidth;
-  const std::vector<Box> lastTile = {{lastColumn, 16, kWidth - lastColumn, 16}};
-  EXPECT_EQ(Boxes(tiles.FindAgainst(frame.get(), window.get(), at, false)), lastTile);
-  EXPECT_EQ(Boxes(tiles.FindAgainst(frame.get(), window.get(), at, false)), lastTile)
-      << "the window still shows the old pixel";
-  EXPECT_EQ(Boxes(tiles.Find(frame.get(), false)), kWhole) << "no copy of its own was kept";
-}
-
 }  // namespace

@@ -64,6 +64,8 @@ class Presentation : public testing::TestWithParam<int> {
     if (OnX11()) SDL_ShowWindow(window);
     layout.emplace(program.app, window, GetParam());
     presenter.emplace(*layout, false);
+    program.app.SetCanvasSource(
+        [this](SDL_Point size, bool& fresh) { return presenter->Canvas(size, fresh); });
     program.app.SetPresenter(
         [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
           presenter->Present(frame, whole, changed);
@@ -76,6 +78,7 @@ class Presentation : public testing::TestWithParam<int> {
   void TearDown() override {
     screens::PlaySeed.reset();
     program.app.SetPresenter(nullptr);
+    program.app.SetCanvasSource(nullptr);
     presenter.reset();
     layout.reset();
     SDL_DestroyWindow(window);
