@@ -16,8 +16,8 @@
 #   2x         the same for the game at twice its size (--scale 2), when it has that option
 #   menu idle  CPU time over 20 s of the menu left alone, after the first freeze placement
 #   peak RSS   VmHWM of the game at the end of a game, in MB: once its CPU is counted the
-#              presses stop, the creatures drain the energy, and the figure is read when
-#              the game over shows (the game's CPU falls to nothing)
+#              presses stop, the astronaut walks into the creatures, and the figure is
+#              read when the game over shows (the game's CPU falls to nothing)
 # Playing runs of the floor loop and the game alternate too, so that a machine busy for a
 # while weighs on both alike.
 #
@@ -40,7 +40,7 @@ readonly kRuns=${MEASURE_RUNS:-5}  # each figure is the median of this many runs
 readonly kIdleSeconds=20
 readonly kPlaySeconds=10
 readonly kSettleSeconds=2  # after a game starts, before its CPU is counted
-readonly kGameOverSeconds=60  # for the creatures to drain the energy of a game left alone
+readonly kGameOverSeconds=90  # for the creatures to drain the energy once no cure comes
 readonly kIdleNsPerHalfSecond=1000000  # a game whose frames run takes several times this
 readonly kFieldWidth=688
 readonly kScreen=1600x1200  # room for the game at twice its size
@@ -223,9 +223,31 @@ measure_game() {
   play_cpu=$cpu play_x=$cpu_x
   play_fps=$(shown_frame_rate "$scale")
   stop_presser
+  start_walker
   until_true "$kGameOverSeconds" game_over || die "the game did not end"
+  stop_walker
   peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   end
+}
+
+# The astronaut walks round in a square, so that the creatures find it wherever they
+# guard or hunt, until stop_walker.
+start_walker() {
+  (
+    while :; do
+      for key in Left Up Right Down; do
+        xdotool keydown "$key" 2>/dev/null
+        sleep 1.5
+        xdotool keyup "$key" 2>/dev/null
+      done
+    done
+  ) &
+  walker=$!
+  pids+=("$walker")
+}
+stop_walker() {
+  kill "$walker" 2>/dev/null || true
+  wait "$walker" 2>/dev/null || true
 }
 
 # Whether the game launched last has stopped its frames: no more than a trace of CPU over
