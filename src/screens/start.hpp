@@ -57,10 +57,11 @@ class TForm3 : public platform::Form {
 
  private:
   void SetMainItemsVisible(bool visible);
+  void SetDifficultyItemsVisible(bool visible);
+
   // The backdrop's file, from which it is decoded again each time the menu shows: its
   // pixels are let go while the menu is hidden.
   assets::PackedPicture backdrop_;
-  void SetDifficultyItemsVisible(bool visible);
 };
 
 extern TForm3* Form3;
