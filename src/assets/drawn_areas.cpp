@@ -1,6 +1,7 @@
 #include "assets/drawn_areas.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace assets {
@@ -50,58 +51,52 @@ void DrawnAreas::Detach(SDL_Surface* surface) {
 
 void DrawnAreas::Forget() {
   backdrop_.reset();
-  overBackdrop_.clear();
+  kept_.clear();
+  keptPixels_.clear();
   changed_.clear();
   wholeChanged_ = true;
 }
 
-bool DrawnAreas::CoversOpaquely(const SDL_Surface* picture, const SDL_Rect& drawn,
-                                const SDL_Surface* target) {
-  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-  SDL_GetSurfaceBlendMode(const_cast<SDL_Surface*>(picture), &blend);
-  return blend == SDL_BLENDMODE_NONE && !SDL_HasColorKey(const_cast<SDL_Surface*>(picture)) &&
-         Same(drawn, target->clip_rect);
+std::optional<DrawnAreas::Backdrop> DrawnAreas::BackdropOf(const Drawing& drawing,
+                                                           const SDL_Surface* target) {
+  const SDL_Rect wanted{drawing.at.x, drawing.at.y, drawing.source.w, drawing.source.h};
+  SDL_Rect drawn;
+  if (!drawing.opaque || !SDL_IntersectRect(&wanted, &target->clip_rect, &drawn) ||
+      !Same(drawn, target->clip_rect)) {
+    return std::nullopt;
+  }
+  return Backdrop{drawing.picture, drawing.source, drawing.at, target->clip_rect};
 }
 
-void DrawnAreas::Draw(SDL_Surface* picture, const SDL_Rect& source, SDL_Surface* target, int x,
-                      int y) {
-  const SDL_Rect wanted{x, y, source.w, source.h};
-  SDL_Rect drawn;
-  if (!SDL_IntersectRect(&wanted, &target->clip_rect, &drawn)) return;
-  const Backdrop backdrop{picture, source, {x, y}, target->clip_rect};
-  if (!CoversOpaquely(picture, drawn, target)) {
-    SDL_Rect from = source;
-    SDL_Rect to{x, y, 0, 0};
-    SDL_BlitSurface(picture, &from, target, &to);
-    Drawn(target, drawn);
-    return;
+bool DrawnAreas::PutBack(const Drawing& drawing, SDL_Surface* target) {
+  if (!backdrop_ || BackdropOf(drawing, target) != backdrop_) return false;
+  PutBackKept(target);
+  if (!wholeChanged_) {
+    for (const Kept& kept : kept_) changed_.push_back(kept.area);
   }
-  if (backdrop_ != backdrop) {
-    SDL_Rect from = source;
-    SDL_Rect to{x, y, 0, 0};
-    SDL_BlitSurface(picture, &from, target, &to);
+  kept_.clear();
+  keptPixels_.clear();
+  return true;
+}
+
+void DrawnAreas::WillDraw(const Drawing& drawing, SDL_Surface* target) {
+  if (std::optional<Backdrop> backdrop = BackdropOf(drawing, target)) {
     Forget();
     backdrop_ = backdrop;
     return;
   }
-  // The same pixels are still everywhere nothing was drawn over them.
-  for (const SDL_Rect& area : overBackdrop_) {
-    SDL_Rect from{source.x + area.x - x, source.y + area.y - y, area.w, area.h};
-    SDL_Rect to = area;
-    SDL_BlitSurface(picture, &from, target, &to);
-  }
-  if (!wholeChanged_) changed_.insert(changed_.end(), overBackdrop_.begin(), overBackdrop_.end());
-  overBackdrop_.clear();
+  WillDrawOver(target, {drawing.at.x, drawing.at.y, drawing.source.w, drawing.source.h});
 }
 
-void DrawnAreas::Drawn(const SDL_Surface* target, SDL_Rect area) {
+void DrawnAreas::WillDrawOver(const SDL_Surface* target, SDL_Rect area) {
   if (!SDL_IntersectRect(&area, &target->clip_rect, &area)) return;
   if (backdrop_) {
-    if (overBackdrop_.size() < kMostAreas) {
-      overBackdrop_.push_back(area);
+    if (kept_.size() < kMostAreas) {
+      Keep(target, area);
     } else {
       backdrop_.reset();  // the next backdrop is drawn whole
-      overBackdrop_.clear();
+      kept_.clear();
+      keptPixels_.clear();
     }
   }
   if (wholeChanged_) return;
@@ -110,6 +105,32 @@ void DrawnAreas::Drawn(const SDL_Surface* target, SDL_Rect area) {
   } else {
     changed_.clear();
     wholeChanged_ = true;
+  }
+}
+
+void DrawnAreas::Keep(const SDL_Surface* target, const SDL_Rect& area) {
+  const std::size_t rowBytes = static_cast<std::size_t>(area.w) * target->format->BytesPerPixel;
+  const std::size_t offset = keptPixels_.size();
+  keptPixels_.resize(offset + rowBytes * area.h);
+  const auto* from = static_cast<const std::uint8_t*>(target->pixels) + area.y * target->pitch +
+                     area.x * target->format->BytesPerPixel;
+  for (int row = 0; row < area.h; ++row) {
+    std::memcpy(&keptPixels_[offset + row * rowBytes], from + row * target->pitch, rowBytes);
+  }
+  kept_.push_back({area, offset});
+}
+
+// Latest first: each kept area holds what the drawings before it left there, so the last
+// one put back is the backdrop itself.
+void DrawnAreas::PutBackKept(SDL_Surface* target) {
+  for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+    const SDL_Rect& area = kept->area;
+    const std::size_t rowBytes = static_cast<std::size_t>(area.w) * target->format->BytesPerPixel;
+    auto* to = static_cast<std::uint8_t*>(target->pixels) + area.y * target->pitch +
+               area.x * target->format->BytesPerPixel;
+    for (int row = 0; row < area.h; ++row) {
+      std::memcpy(to + row * target->pitch, &keptPixels_[kept->offset + row * rowBytes], rowBytes);
+    }
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -10,10 +12,20 @@ namespace assets {
 // What has been drawn on one surface, so that a frame drawn again over the same backdrop
 // costs only what moved: a backdrop that covers the whole surface again, from the same
 // picture at the same place, is put back only where something was drawn over it since, and
-// the areas that changed are handed on to be shown. Every drawing on the surface must be
-// recorded here (ImageItem::Draw does it for pictures); anything else must Forget().
+// the areas that changed are handed on to be shown. What lay under each drawing is kept
+// until then, so putting the backdrop back needs no pixels of its picture. Every drawing on
+// the surface must be announced here before it is made (ImageItem::Draw does it for
+// pictures); anything else must Forget().
 class DrawnAreas {
  public:
+  // One drawing of a picture: its part `source` with its top-left at `at`.
+  struct Drawing {
+    std::uint64_t picture;  // tells pictures apart: another picture, another number
+    bool opaque;            // every pixel of the part is copied, none blended or left out
+    SDL_Rect source;
+    SDL_Point at;
+  };
+
   DrawnAreas() = default;
   ~DrawnAreas();
   DrawnAreas(const DrawnAreas&) = delete;
@@ -29,31 +41,42 @@ class DrawnAreas {
   // What is on the surface is no longer known: the next backdrop is drawn whole.
   void Forget();
 
-  // Draws `source` of the picture with its top-left at (x, y), or only the parts of it
-  // drawn over since when it is the same whole-surface backdrop as last time. The
-  // destination is clipped to the surface.
-  void Draw(SDL_Surface* picture, const SDL_Rect& source, SDL_Surface* target, int x, int y);
+  // When the drawing is the same whole-surface backdrop as last time, puts it back where
+  // something was drawn over it since and returns true: the drawing is done. Otherwise
+  // returns false, and the drawing is to be announced and made.
+  bool PutBack(const Drawing& drawing, SDL_Surface* target);
 
-  // Something else was drawn in this area of the surface (clipped to it).
-  void Drawn(const SDL_Surface* target, SDL_Rect area);
+  // The drawing is about to be made, clipped to the surface.
+  void WillDraw(const Drawing& drawing, SDL_Surface* target);
+
+  // Something else is about to be drawn in this area of the surface (clipped to it).
+  void WillDrawOver(const SDL_Surface* target, SDL_Rect area);
 
   // The areas changed since the last call; nullopt when the whole surface may have.
   std::optional<std::vector<SDL_Rect>> TakeChanged();
 
  private:
   struct Backdrop {
-    const SDL_Surface* picture;
+    std::uint64_t picture;
     SDL_Rect source;
     SDL_Point at;
     SDL_Rect clip;  // of the surface drawn on
     bool operator==(const Backdrop& other) const;
   };
+  // An area drawn over since the backdrop, and where in keptPixels_ what lay under it is.
+  struct Kept {
+    SDL_Rect area;
+    std::size_t offset;
+  };
 
-  static bool CoversOpaquely(const SDL_Surface* picture, const SDL_Rect& drawn,
-                             const SDL_Surface* target);
+  // The backdrop the drawing makes, or nullopt when it does not cover the whole surface.
+  static std::optional<Backdrop> BackdropOf(const Drawing& drawing, const SDL_Surface* target);
+  void Keep(const SDL_Surface* target, const SDL_Rect& area);
+  void PutBackKept(SDL_Surface* target);
 
   std::optional<Backdrop> backdrop_;
-  std::vector<SDL_Rect> overBackdrop_;  // drawn since the backdrop
+  std::vector<Kept> kept_;                // in the order drawn
+  std::vector<std::uint8_t> keptPixels_;  // reused frame after frame
   std::vector<SDL_Rect> changed_;
   bool wholeChanged_ = true;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "assets/opaque_mask.hpp"
 #include "assets/picture.hpp"
+#include "assets/picture_file.hpp"
 
 namespace assets {
 
@@ -22,6 +24,12 @@ class ImageItem {
 
   // Takes the picture and cuts its frames; replaces any earlier one.
   void SetPicture(Picture picture);
+  // Keeps only the picture file's bytes: each drawing decodes what it needs straight onto
+  // its target, and over a recording surface (DrawnAreas) a backdrop drawn again decodes
+  // nothing. Meant for a large opaque picture drawn whole, the play field's backdrop; a
+  // transparent item needs its pixels for its masks, so it takes them unpacked.
+  void SetPacked(PackedPicture packed);
+  // Empty while packed.
   const Picture& GetPicture() const { return picture_; }
 
   // Frame size: the pattern size where set (above 0), else the whole picture's.
@@ -42,8 +50,14 @@ class ImageItem {
 
  private:
   void CutMasks();
+  int PictureWidth() const;
+  int PictureHeight() const;
+  bool Opaque() const;
+  void Paint(SDL_Surface* target, const SDL_Rect& source, int x, int y) const;
 
   Picture picture_;
+  PackedPicture packed_;
+  std::uint64_t serial_ = 0;  // another for each picture set
   std::vector<OpaqueMask> masks_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <csetjmp>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/error.hpp"
@@ -40,12 +41,50 @@ void LimitScans(j_common_ptr info) {
   if (decoder->input_scan_number > kMaxScans) ERREXIT1(info, JERR_BAD_SCAN_SCRIPT, kMaxScans);
 }
 
+// Where the decoded rows go: a new surface of the whole picture, or, with `into` set, the
+// part `from` of the picture drawn at `to` on that surface (both already clipped).
 struct Decoder {
   jpeg_decompress_struct info{};
   ErrorManager errors{};
   jpeg_progress_mgr progress{};
   SDL_Surface* surface = nullptr;
+  SDL_Surface* into = nullptr;
+  SDL_Rect from{};
+  SDL_Point to{};
 };
+
+constexpr int kBytesPerPixel = 4;
+
+void ReadRowsIntoNewSurface(Decoder& d) {
+  d.surface =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(d.info.output_width),
+                                     static_cast<int>(d.info.output_height), 32, kPixelFormat);
+  if (!d.surface) ERREXIT1(&d.info, JERR_OUT_OF_MEMORY, 0);
+  while (d.info.output_scanline < d.info.output_height) {
+    JSAMPROW row = static_cast<JSAMPROW>(d.surface->pixels) +
+                   static_cast<std::ptrdiff_t>(d.info.output_scanline) * d.surface->pitch;
+    jpeg_read_scanlines(&d.info, &row, 1);
+  }
+  jpeg_finish_decompress(&d.info);
+}
+
+// Rows above the part are decoded and dropped, rows below it are never decoded.
+void ReadRowsIntoPart(Decoder& d) {
+  // Pool memory: freed with the decoder even when an error jumps out.
+  JSAMPARRAY row = (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
+                                               d.info.output_width * kBytesPerPixel, 1);
+  const auto end = static_cast<JDIMENSION>(d.from.y + d.from.h);
+  while (d.info.output_scanline < end) {
+    const int y = static_cast<int>(d.info.output_scanline);
+    jpeg_read_scanlines(&d.info, row, 1);
+    if (y < d.from.y) continue;
+    auto* target = static_cast<std::uint8_t*>(d.into->pixels) +
+                   static_cast<std::ptrdiff_t>(d.to.y + y - d.from.y) * d.into->pitch +
+                   static_cast<std::ptrdiff_t>(d.to.x) * kBytesPerPixel;
+    std::memcpy(target, row[0] + static_cast<std::ptrdiff_t>(d.from.x) * kBytesPerPixel,
+                static_cast<std::size_t>(d.from.w) * kBytesPerPixel);
+  }
+}
 
 // Returns false when libjpeg reported an error; errors.base.msg_code says which. Kept
 // free of C++ objects with destructors, since the error path leaves by longjmp.
@@ -65,17 +104,16 @@ bool Decode(Decoder& d, std::span<const std::uint8_t> bytes) {
 
   d.info.out_color_space = JCS_EXT_BGRA;  // byte order of ARGB8888 on little-endian
   jpeg_start_decompress(&d.info);
-  d.surface =
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(d.info.output_width),
-                                     static_cast<int>(d.info.output_height), 32, kPixelFormat);
-  if (!d.surface) ERREXIT1(&d.info, JERR_OUT_OF_MEMORY, 0);
-  while (d.info.output_scanline < d.info.output_height) {
-    JSAMPROW row = static_cast<JSAMPROW>(d.surface->pixels) +
-                   static_cast<std::ptrdiff_t>(d.info.output_scanline) * d.surface->pitch;
-    jpeg_read_scanlines(&d.info, &row, 1);
+  if (d.into) {
+    ReadRowsIntoPart(d);
+  } else {
+    ReadRowsIntoNewSurface(d);
   }
-  jpeg_finish_decompress(&d.info);
   return true;
+}
+
+[[noreturn]] void ThrowDecodeError(const Decoder& decoder) {
+  throw common::Error("JPEG error #" + std::to_string(decoder.errors.base.msg_code));
 }
 
 }  // namespace
@@ -85,11 +123,21 @@ Picture DecodeJpeg(std::span<const std::uint8_t> bytes) {
   const bool decoded = Decode(decoder, bytes);
   jpeg_destroy_decompress(&decoder.info);
   SurfacePtr surface(decoder.surface);
-  if (!decoded) {
-    throw common::Error("JPEG error #" + std::to_string(decoder.errors.base.msg_code));
-  }
+  if (!decoded) ThrowDecodeError(decoder);
   SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
   return Picture(std::move(surface));
+}
+
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, const SDL_Rect& from, SDL_Surface* target,
+                    SDL_Point to) {
+  if (from.w <= 0 || from.h <= 0) return;
+  Decoder decoder;
+  decoder.into = target;
+  decoder.from = from;
+  decoder.to = to;
+  const bool decoded = Decode(decoder, bytes);
+  jpeg_destroy_decompress(&decoder.info);
+  if (!decoded) ThrowDecodeError(decoder);
 }
 
 std::vector<std::uint8_t> EncodeJpeg(const Picture& picture, int quality) {

@@ -90,7 +90,9 @@ Preloaded ReadPicture(const std::filesystem::path& path) {
   auto bytes = ReadFile(path);
   if (!bytes) throw common::Error("Cannot open file " + path.string());
   Picture picture = Decode(extension, *bytes);
-  return {std::move(picture), PackedPicture(extension, std::move(*bytes)), {}};
+  const int width = picture.Width();
+  const int height = picture.Height();
+  return {std::move(picture), PackedPicture(extension, std::move(*bytes), width, height), {}};
 }
 
 std::mutex preloadMutex;
@@ -110,6 +112,25 @@ std::optional<Preloaded> TakePreloaded(const std::filesystem::path& path) {
 Picture PackedPicture::Unpack() const {
   if (bytes_.empty()) return {};
   return Decode(extension_, bytes_);
+}
+
+void PackedPicture::Draw(SDL_Surface* target, const SDL_Rect& source, int x, int y) const {
+  if (bytes_.empty()) return;
+  if (DecodableFormat(extension_) != Format::Jpeg || target->format->format != kPixelFormat) {
+    SDL_Rect from = source;
+    SDL_Rect to{x, y, 0, 0};
+    SDL_BlitSurface(Unpack().Surface(), &from, target, &to);
+    return;
+  }
+  // The clipping SDL_BlitSurface does: to the picture first, then to the target.
+  const SDL_Rect whole{0, 0, width_, height_};
+  SDL_Rect from;
+  if (!SDL_IntersectRect(&source, &whole, &from)) return;
+  const SDL_Rect to{x + from.x - source.x, y + from.y - source.y, from.w, from.h};
+  SDL_Rect clipped;
+  if (!SDL_IntersectRect(&to, &target->clip_rect, &clipped)) return;
+  from = {from.x + clipped.x - to.x, from.y + clipped.y - to.y, clipped.w, clipped.h};
+  DecodeJpegInto(bytes_, from, target, {clipped.x, clipped.y});
 }
 
 Picture LoadPicture(const std::filesystem::path& path, PackedPicture* packed) {

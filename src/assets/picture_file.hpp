@@ -18,19 +18,30 @@ namespace assets {
 class PackedPicture {
  public:
   PackedPicture() = default;
-  // The extension (without its dot) names the format, as the file's did.
-  PackedPicture(std::string extension, std::vector<std::uint8_t> bytes)
-      : extension_(std::move(extension)), bytes_(std::move(bytes)) {
+  // The extension (without its dot) names the format, as the file's did; the size is that
+  // of the picture the bytes decode to.
+  PackedPicture(std::string extension, std::vector<std::uint8_t> bytes, int width, int height)
+      : extension_(std::move(extension)), bytes_(std::move(bytes)), width_(width), height_(height) {
     bytes_.shrink_to_fit();
   }
 
   bool Empty() const { return bytes_.empty(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
   // Throws as loading the file did; empty gives no picture.
   Picture Unpack() const;
+
+  // Draws the part `source` with its top-left at (x, y), as blitting the unpacked picture
+  // would, clipped to the picture and to the target's clip rectangle. A JPEG is decoded
+  // straight onto the target, so its pixels are never held whole. Throws as Unpack does.
+  void Draw(SDL_Surface* target, const SDL_Rect& source, int x, int y) const;
 
  private:
   std::string extension_;
   std::vector<std::uint8_t> bytes_;
+  int width_ = 0;
+  int height_ = 0;
 };
 
 // Loads a picture file, choosing the decoder by its extension (letter case ignored):

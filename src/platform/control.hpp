@@ -60,8 +60,9 @@ class Control {
   // The focus came to the control by the keyboard (Tab) or with its window's opening.
   virtual void Entered() {}
 
-  // The window was shown, or the program ends.
+  // The window was shown or hidden, or the program ends.
   virtual void Shown() {}
+  virtual void Hidden() {}
   virtual void Finalize() {}
 
  protected:

@@ -1,6 +1,7 @@
 #include "platform/draw_surface.hpp"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/app.hpp"
@@ -15,9 +16,10 @@ DrawSurface::DrawSurface(Form& parent, SDL_Rect bounds) : Control(parent, bounds
 void DrawSurface::TextOut(int x, int y, std::string_view text, int points) {
   if (!surface_) return;
   const Font font{.Height = PointsToPixels(points), .Color = kWhite};
-  const SDL_Rect drawn =
-      texts_.Draw(surface_.get(), GetApp().Fonts().Get(font), SanitizeUtf8(text), x, y, font.Color);
-  drawn_.Drawn(surface_.get(), drawn);
+  TTF_Font* face = GetApp().Fonts().Get(font);
+  const std::string line = SanitizeUtf8(text);
+  drawn_.WillDrawOver(surface_.get(), texts_.Area(face, line, x, y, font.Color));
+  texts_.Draw(surface_.get(), face, line, x, y, font.Color);
 }
 
 void DrawSurface::Present() {
@@ -48,12 +50,21 @@ void DrawSurface::Shown() {
   surface_ = assets::CreateSurface(Width(), Height());
   SDL_FillRect(surface_.get(), nullptr, kBlack.Argb());
   drawn_.Attach(surface_.get());
-  if (OnInitialize) GetApp().Dispatch(OnInitialize);
+  if (!std::exchange(setUp_, true) && OnInitialize) GetApp().Dispatch(OnInitialize);
+}
+
+void DrawSurface::Hidden() {
+  LetGoOfPixels();
 }
 
 void DrawSurface::Finalize() {
-  if (!surface_) return;
+  if (!std::exchange(setUp_, false)) return;
   if (OnFinalize) GetApp().Dispatch(OnFinalize);
+  LetGoOfPixels();
+}
+
+void DrawSurface::LetGoOfPixels() {
+  if (!surface_) return;
   drawn_.Detach(surface_.get());
   surface_.reset();
 }

@@ -12,13 +12,15 @@ namespace platform {
 
 // The play field's drawing surface: an off-screen picture in the game's pixel format,
 // drawn on by the game and shown by Present(). It is set up the first time its window is
-// shown (after the show handler) and stays so until the program ends.
+// shown (after the show handler) and stays so until the program ends; only its pixels are
+// let go while the window is hidden, and it is black again when the window shows.
 class DrawSurface : public Control {
  public:
   DrawSurface(Form& parent, SDL_Rect bounds);
 
-  // Null until the surface is set up.
+  // Null until the surface is set up, and while its window is hidden.
   SDL_Surface* Surface() const { return surface_.get(); }
+  // Set up and shown: it can be drawn on.
   bool Initialized() const { return static_cast<bool>(surface_); }
 
   // Writes one line of text, white on a clear background in the default face, with its
@@ -35,9 +37,13 @@ class DrawSurface : public Control {
   void Paint(SDL_Surface* target, SDL_Point origin) override;
   bool Opaque() const override;
   void Shown() override;
+  void Hidden() override;
   void Finalize() override;
 
  private:
+  void LetGoOfPixels();
+
+  bool setUp_ = false;
   assets::SurfacePtr surface_;
   assets::DrawnAreas drawn_;
   TextCache texts_;

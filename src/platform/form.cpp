@@ -57,6 +57,7 @@ void Form::Hide() {
   visible_ = false;
   app_.InvalidateWhole();
   app_.Dispatch([this] { FormHide(); });
+  for (Control* control : std::vector<Control*>(controls_)) control->Hidden();
 }
 
 void Form::Close() {

@@ -19,16 +19,25 @@ const TextCache::Line* TextCache::Find(TTF_Font* font, std::string_view text,
   return nullptr;
 }
 
+const TextCache::Line* TextCache::Rendered(TTF_Font* font, std::string_view text,
+                                           assets::Rgb color) {
+  if (!font || text.empty()) return nullptr;
+  if (const Line* line = Find(font, text, color.Argb())) return line;
+  assets::SurfacePtr rendered = RenderText(font, text, color);
+  if (!rendered) return nullptr;
+  if (lines_.size() == kLines) lines_.erase(lines_.begin());
+  return &lines_.emplace_back(font, std::string(text), color.Argb(), std::move(rendered));
+}
+
+SDL_Rect TextCache::Area(TTF_Font* font, std::string_view text, int x, int y, assets::Rgb color) {
+  const Line* line = Rendered(font, text, color);
+  return line ? SDL_Rect{x, y, line->rendered->w, line->rendered->h} : SDL_Rect{x, y, 0, 0};
+}
+
 SDL_Rect TextCache::Draw(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,
                          assets::Rgb color) {
-  if (!font || text.empty()) return {x, y, 0, 0};
-  const Line* line = Find(font, text, color.Argb());
-  if (!line) {
-    assets::SurfacePtr rendered = RenderText(font, text, color);
-    if (!rendered) return {x, y, 0, 0};
-    if (lines_.size() == kLines) lines_.erase(lines_.begin());
-    line = &lines_.emplace_back(font, std::string(text), color.Argb(), std::move(rendered));
-  }
+  const Line* line = Rendered(font, text, color);
+  if (!line) return {x, y, 0, 0};
   SDL_Rect destination{x, y, 0, 0};
   SDL_BlitSurface(line->rendered.get(), nullptr, target, &destination);
   return {x, y, line->rendered->w, line->rendered->h};

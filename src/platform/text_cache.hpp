@@ -15,7 +15,11 @@ namespace platform {
 // rendered once and copied after, for as long as it is among the last few drawn.
 class TextCache {
  public:
-  // Draws as DrawText does; returns the area drawn on (before clipping), empty when none.
+  // The area the line will be drawn on (before clipping), empty when none. Renders the
+  // line now if it is new.
+  SDL_Rect Area(TTF_Font* font, std::string_view text, int x, int y, assets::Rgb color);
+
+  // Draws as DrawText does; returns the area drawn on, as Area does.
   SDL_Rect Draw(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,
                 assets::Rgb color);
 
@@ -28,6 +32,8 @@ class TextCache {
   };
 
   const Line* Find(TTF_Font* font, std::string_view text, std::uint32_t color) const;
+  // Null without a font, text or rendering.
+  const Line* Rendered(TTF_Font* font, std::string_view text, assets::Rgb color);
 
   std::vector<Line> lines_;  // the least recently rendered first
 };

@@ -46,7 +46,6 @@ void TForm1::FormCreate() {
   try {
     LoadGamePictures();
     game_.CreateActors();
-    LetGoOfBackground();  // until the window shows
   } catch (...) {
     // Without the actors there is no pickup to place and no game to play; the error
     // itself still reaches the player through the dispatch.
@@ -58,26 +57,23 @@ void TForm1::FormCreate() {
 void TForm1::LoadGamePictures() {
   for (const assets::PictureSource& source : assets::kGamePictures) {
     const std::filesystem::path path = assets::PicturePath(BaseDir, source.file);
-    assets::PackedPicture* packed = source.file == assets::kBackgroundFile ? &background_ : nullptr;
+    assets::ImageItem& item = DXImageList1[source.item];
     try {
-      DXImageList1[source.item].SetPicture(assets::LoadPicture(path, packed));
+      assets::PackedPicture packed;
+      assets::Picture picture = assets::LoadPicture(path, &packed);
+      // A backdrop covering the field is put back from what lay under the actors, so its
+      // pixels are decoded only when it is drawn whole; a smaller one is drawn every frame.
+      if (source.file == assets::kBackgroundFile && picture.Width() >= kWidth &&
+          picture.Height() >= kHeight) {
+        item.SetPacked(std::move(packed));
+      } else {
+        item.SetPicture(std::move(picture));
+      }
     } catch (...) {
       unloadedPicture_ = path.string();
       throw;
     }
   }
-}
-
-assets::ImageItem& TForm1::Background() {
-  return DXImageList1.Find("Background");
-}
-
-void TForm1::LetGoOfBackground() {
-  if (!background_.Empty()) Background().SetPicture({});
-}
-
-void TForm1::RestoreBackground() {
-  if (Background().GetPicture().Empty()) Background().SetPicture(background_.Unpack());
 }
 
 void TForm1::CheckCanStartGame() const {
@@ -88,17 +84,11 @@ void TForm1::CheckCanStartGame() const {
 }
 
 void TForm1::FormShow() {
-  RestoreBackground();
   if (game_.StartGame()) SetFrameTimer(true);
-}
-
-void TForm1::FormHide() {
-  LetGoOfBackground();
 }
 
 void TForm1::FormClose() {
   SetFrameTimer(false);
-  LetGoOfBackground();  // before the menu decodes its own
   flow::PlayClosed();
 }
 

@@ -26,7 +26,6 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
 
   void FormCreate() override;
   void FormShow() override;
-  void FormHide() override;
   void FormClose() override;
   void FormKeyDown(int key) override;
 
@@ -71,14 +70,9 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   void Present() override;
 
   void LoadGamePictures();
-  // The field's backdrop is decoded only while the window shows; its file's bytes stay.
-  assets::ImageItem& Background();
-  void LetGoOfBackground();
-  void RestoreBackground();
 
   core::SeededRandom random_;  // seeded once, when the window is created
   core::Game game_;
-  assets::PackedPicture background_;
   std::string unloadedPicture_;  // the full path of the picture that failed, if one did
 };
 

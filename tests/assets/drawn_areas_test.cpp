@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "assets/image_item.hpp"
+#include "assets/jpeg.hpp"
+#include "assets/picture_file.hpp"
 #include "testing/fixtures.hpp"
 
 namespace assets {
@@ -34,12 +36,19 @@ struct Sprite {
   int x, y, frame;
 };
 
+// Drawn after the sprites, as the game draws its texts.
+struct Fill {
+  SDL_Rect area;
+  std::uint32_t argb;
+};
+
 // A field drawn frame after frame as the game draws it: its backdrop, then its sprites.
 // One surface records what was drawn, the other is drawn in full every frame.
 class DrawnAreasTest : public ::testing::Test {
  protected:
   DrawnAreasTest()
       : backdrop_("Backdrop", 0, 0, false, kKey),
+        packed_("Packed", 0, 0, false, kKey),
         other_("Other", 0, 0, false, kKey),
         sprite_("Sprite", 8, 8, true, kKey),
         recorded_(CreateSurface(kWidth, kHeight)),
@@ -48,6 +57,8 @@ class DrawnAreasTest : public ::testing::Test {
     backdrop_.SetPicture(testing::MakePicture(kWidth, kHeight, [](int x, int y) {
       return Rgb{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5), 90};
     }));
+    packed_.SetPacked(
+        PackedPicture("jpg", EncodeJpeg(backdrop_.GetPicture(), 90), kWidth, kHeight));
     other_.SetPicture(testing::Solid(kWidth, kHeight, {10, 20, 30}));
     // Two frames, each a ring of colour around a keyed hole.
     sprite_.SetPicture(testing::MakePicture(16, 8, [](int x, int y) {
@@ -58,11 +69,16 @@ class DrawnAreasTest : public ::testing::Test {
     areas_.Attach(recorded_.get());
   }
 
-  void DrawFrame(const ImageItem& backdrop, const std::vector<Sprite>& sprites) {
+  void DrawFrame(const ImageItem& backdrop, const std::vector<Sprite>& sprites,
+                 const std::vector<Fill>& fills = {}) {
     SDL_BlitSurface(full_.get(), nullptr, before_.get(), nullptr);
     for (SDL_Surface* target : {recorded_.get(), full_.get()}) {
       backdrop.Draw(target, 0, 0, 0);
       for (const Sprite& sprite : sprites) sprite_.Draw(target, sprite.x, sprite.y, sprite.frame);
+      for (Fill fill : fills) {
+        if (DrawnAreas* areas = DrawnAreas::Of(target)) areas->WillDrawOver(target, fill.area);
+        SDL_FillRect(target, &fill.area, fill.argb);
+      }
     }
   }
 
@@ -81,11 +97,13 @@ class DrawnAreasTest : public ::testing::Test {
     }
   }
 
-  ImageItem backdrop_, other_, sprite_;
+  ImageItem backdrop_, packed_, other_, sprite_;
   SurfacePtr recorded_, full_, before_;
   DrawnAreas areas_;
 };
 
+// Over a backdrop held decoded or packed (never decoded whole again once drawn), with
+// other drawings over the sprites as the game's texts are.
 TEST_F(DrawnAreasTest, SpritesMovingOverTheSameBackdropAreRedrawnExactly) {
   const std::vector<std::vector<Sprite>> frames = {
       {{4, 4, 0}},
@@ -96,9 +114,20 @@ TEST_F(DrawnAreasTest, SpritesMovingOverTheSameBackdropAreRedrawnExactly) {
       {{10, 10, 0}, {12, 12, 0}},    // overlapping
       {{100, 100, 0}, {20, 20, 1}},  // one wholly off the field
   };
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    DrawFrame(backdrop_, frames[i]);
-    ExpectFrameAsDrawnInFull("frame " + std::to_string(i));
+  const std::vector<std::vector<Fill>> fills = {
+      {{{1, 1, 20, 6}, 0xFFFFFFFF}},
+      {{{1, 1, 26, 6}, 0xFFFFFFFF}, {{28, 18, 10, 10}, 0xFF00FF00}},  // over a sprite
+      {},
+      {{{-4, 40, 12, 20}, 0xFF0000FF}},  // cut by the edges
+      {},
+      {{{9, 9, 6, 6}, 0xFFFFFF00}, {{11, 11, 6, 6}, 0xFF00FFFF}},  // over each other
+      {},
+  };
+  for (const ImageItem* backdrop : {&backdrop_, &packed_}) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      DrawFrame(*backdrop, frames[i], fills[i]);
+      ExpectFrameAsDrawnInFull(backdrop->Name + ", frame " + std::to_string(i));
+    }
   }
 }
 
@@ -126,12 +155,14 @@ TEST_F(DrawnAreasTest, AfterForgettingTheBackdropIsDrawnWhole) {
 TEST_F(DrawnAreasTest, ManyDrawingsBetweenBackdropsStillRedrawExactly) {
   std::vector<Sprite> swarm;
   for (int i = 0; i < 100; ++i) swarm.push_back({i % 56, i / 2 % 40, i % 2});
-  DrawFrame(backdrop_, swarm);
-  ExpectFrameAsDrawnInFull("a swarm");
-  DrawFrame(backdrop_, {{1, 1, 0}});
-  ExpectFrameAsDrawnInFull("after the swarm");
-  DrawFrame(backdrop_, {{2, 1, 0}});
-  ExpectFrameAsDrawnInFull("the frame after");
+  for (const ImageItem* backdrop : {&backdrop_, &packed_}) {
+    DrawFrame(*backdrop, swarm);
+    ExpectFrameAsDrawnInFull(backdrop->Name + ": a swarm");
+    DrawFrame(*backdrop, {{1, 1, 0}});
+    ExpectFrameAsDrawnInFull(backdrop->Name + ": after the swarm");
+    DrawFrame(*backdrop, {{2, 1, 0}});
+    ExpectFrameAsDrawnInFull(backdrop->Name + ": the frame after");
+  }
 }
 
 TEST_F(DrawnAreasTest, ASurfaceWithoutAreasIsDrawnOnAsUsual) {

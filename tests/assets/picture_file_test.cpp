@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "assets/bmp.hpp"
@@ -231,6 +232,48 @@ TEST_F(PreloadTest, PackedPictureUnpacksToTheLoadedPixelsWithoutItsFile) {
     ExpectSamePixels(packed.Unpack(), loaded);
   }
   EXPECT_TRUE(PackedPicture().Unpack().Empty());
+}
+
+// Drawing a packed picture puts on the target exactly what blitting its unpacked pixels
+// would, clipped the same way, whether the file is a JPEG decoded straight onto the
+// target or a bitmap.
+TEST_F(PictureFileTest, PackedPictureDrawsAsItsUnpackedPixelsBlit) {
+  struct Case {
+    const char* what;
+    SDL_Rect source;
+    SDL_Point at;
+    SDL_Rect clip;  // of the target
+  };
+  constexpr SDL_Rect kWholeTarget{0, 0, 40, 30};
+  const Case cases[] = {
+      {"whole, inside", {0, 0, 24, 18}, {5, 4}, kWholeTarget},
+      {"a part, inside", {7, 3, 10, 9}, {20, 12}, kWholeTarget},
+      {"cut by the left and top", {0, 0, 24, 18}, {-6, -5}, kWholeTarget},
+      {"cut by the right and bottom", {2, 2, 20, 15}, {30, 22}, kWholeTarget},
+      {"reaching past the picture", {16, 10, 30, 30}, {1, 1}, kWholeTarget},
+      {"inside a clip", {0, 0, 24, 18}, {0, 0}, {3, 4, 10, 6}},
+      {"outside the target", {0, 0, 24, 18}, {50, 40}, kWholeTarget},
+  };
+  const Picture gradient = Gradient(24, 18);
+  for (const std::string extension : {"jpg", "bmp"}) {
+    const auto bytes = extension == "jpg" ? EncodeJpeg(gradient, 85) : EncodeBmp(gradient);
+    const PackedPicture packed(extension, bytes, gradient.Width(), gradient.Height());
+    const Picture unpacked = packed.Unpack();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(extension + ": " + c.what);
+      const Picture drawn(CreateSurface(kWholeTarget.w, kWholeTarget.h));
+      const Picture blitted(CreateSurface(kWholeTarget.w, kWholeTarget.h));
+      for (const Picture* target : {&drawn, &blitted}) {
+        SDL_FillRect(target->Surface(), nullptr, 0xFF102030);
+        SDL_SetClipRect(target->Surface(), &c.clip);
+      }
+      packed.Draw(drawn.Surface(), c.source, c.at.x, c.at.y);
+      SDL_Rect from = c.source;
+      SDL_Rect to{c.at.x, c.at.y, 0, 0};
+      SDL_BlitSurface(unpacked.Surface(), &from, blitted.Surface(), &to);
+      ExpectSamePixels(drawn, blitted);
+    }
+  }
 }
 
 TEST_F(PreloadTest, PreloadedPictureIsHandedOutOnceThenTheFileIsReadAgain) {

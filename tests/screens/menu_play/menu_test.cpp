@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
+#include "assets/game_files.hpp"
+#include "assets/picture_file.hpp"
 #include "core/game.hpp"
 #include "platform/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
@@ -87,32 +90,52 @@ void ExpectSamePixels(const assets::Picture& now, const assets::Picture& before)
   }
 }
 
-// Each backdrop, the menu's and the field's, is decoded only while its window shows, and
-// is the same each time, though the picture files are gone by then.
-TEST_F(MenuTest, EachBackdropIsHeldOnlyWhileItsWindowShows) {
+// The share of the field's pixels that show its backdrop: all but the actors and texts.
+double ShareShowingBackdrop(const SDL_Surface* field, const assets::Picture& backdrop) {
+  int same = 0;
+  for (int y = 0; y < field->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(field->pixels) + y * field->pitch);
+    for (int x = 0; x < field->w; ++x) same += row[x] == backdrop.Pixel(x, y);
+  }
+  return static_cast<double>(same) / (field->w * field->h);
+}
+
+// The menu's backdrop is decoded only while the menu shows, and the field's surface is
+// held only while the play window shows; the field's backdrop is never held decoded, yet
+// the field shows it each time, though the picture files are gone by then.
+TEST_F(MenuTest, BackdropsAndTheFieldAreHeldOnlyWhileTheirWindowShows) {
+  constexpr std::uint64_t kSomeFrames = 100;
+  constexpr double kMostlyBackdrop = 0.95;
+  const assets::Picture backdrop =
+      assets::LoadPicture(std::filesystem::path(VOREZORE_PICTURES_DIR) / assets::kBackgroundFile);
   const assets::Picture& menu = Form3->Image9.Picture();
-  const assets::Picture& field = Form1->DXImageList1.Find("Background").GetPicture();
   ASSERT_FALSE(menu.Empty());
-  EXPECT_TRUE(field.Empty());
+  EXPECT_TRUE(Form1->DXImageList1.Find("Background").GetPicture().Empty());
+  EXPECT_EQ(Form1->DXDraw1.Surface(), nullptr);
   const assets::Picture menuBefore = menu.Share();
 
   program.Click(Form3->Label1);
   program.Click(Form3->Label4);  // Easy
   ASSERT_TRUE(Form1->Visible());
   EXPECT_TRUE(menu.Empty());
-  ASSERT_FALSE(field.Empty());
-  const assets::Picture fieldBefore = field.Share();
+  program.Run(kSomeFrames);
+  ASSERT_NE(Form1->DXDraw1.Surface(), nullptr);
+  EXPECT_GT(ShareShowingBackdrop(Form1->DXDraw1.Surface(), backdrop), kMostlyBackdrop);
 
   std::filesystem::remove_all(folder.Pictures());
   program.Press(platform::kVkEscape);
   ASSERT_TRUE(Form3->Visible());
-  EXPECT_TRUE(field.Empty());
+  EXPECT_EQ(Form1->DXDraw1.Surface(), nullptr);
   ExpectSamePixels(menu, menuBefore);
 
   program.Click(Form3->Label1);
   program.Click(Form3->Label4);
   ASSERT_TRUE(Form1->Visible());
-  ExpectSamePixels(field, fieldBefore);
+  program.Run(kSomeFrames);
+  ASSERT_NE(Form1->DXDraw1.Surface(), nullptr);
+  EXPECT_GT(ShareShowingBackdrop(Form1->DXDraw1.Surface(), backdrop), kMostlyBackdrop);
+  EXPECT_TRUE(Form1->DXImageList1.Find("Background").GetPicture().Empty());
   EXPECT_TRUE(program.messages.empty());
 }
 

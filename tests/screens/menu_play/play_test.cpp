@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "assets/game_files.hpp"
+#include "assets/picture_file.hpp"
 #include "core/freeze.hpp"
 #include "core/game.hpp"
 #include "core/ghost.hpp"
@@ -40,7 +44,8 @@ TEST_F(PlayTest, FramesDrawTheFieldWhileTheWindowHasTheFocus) {
   SDL_Surface* field = Form1->DXDraw1.Surface();
   ASSERT_NE(field, nullptr);
   // The bottom-left corner lies outside every actor's reach in the first frames.
-  const assets::Picture& background = Form1->DXImageList1[0].GetPicture();
+  const assets::Picture background =
+      assets::LoadPicture(std::filesystem::path(VOREZORE_PICTURES_DIR) / assets::kBackgroundFile);
   const std::uint32_t corner = background.Pixel(0, background.Height() - 1);
   const auto pixel = [field] {
     return static_cast<const std::uint32_t*>(field->pixels)[(field->h - 1) * field->pitch / 4];
