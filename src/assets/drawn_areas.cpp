@@ -110,14 +110,12 @@ void DrawnAreas::WillDrawOver(const SDL_Surface* target, SDL_Rect area) {
 
 void DrawnAreas::Keep(const SDL_Surface* target, const SDL_Rect& area) {
   const std::size_t rowBytes = static_cast<std::size_t>(area.w) * target->format->BytesPerPixel;
-  const std::size_t offset = keptPixels_.size();
-  keptPixels_.resize(offset + rowBytes * area.h);
+  kept_.push_back({area, keptPixels_.size()});
   const auto* from = static_cast<const std::uint8_t*>(target->pixels) + area.y * target->pitch +
                      area.x * target->format->BytesPerPixel;
-  for (int row = 0; row < area.h; ++row) {
-    std::memcpy(&keptPixels_[offset + row * rowBytes], from + row * target->pitch, rowBytes);
+  for (int row = 0; row < area.h; ++row, from += target->pitch) {
+    keptPixels_.insert(keptPixels_.end(), from, from + rowBytes);
   }
-  kept_.push_back({area, offset});
 }
 
 // Latest first: each kept area holds what the drawings before it left there, so the last
