@@ -1,5 +1,6 @@
 #include "screens/DXDrUnit2.hpp"
 
+#include "assets/picture_file.hpp"
 #include "common/error.hpp"
 #include "core/rules.hpp"
 #include "screens/flow.hpp"

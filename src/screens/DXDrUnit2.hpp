@@ -5,7 +5,6 @@
 #include <string>
 
 #include "assets/image_set.hpp"
-#include "assets/picture_file.hpp"
 #include "core/game.hpp"
 #include "core/host.hpp"
 #include "core/random_source.hpp"
