@@ -4,6 +4,7 @@
 RUNTIME_PACKAGES=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev libsimpleini-dev
+  libx11-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev
   fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )
 
@@ -13,7 +14,7 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick x11-utils xclip tesseract-ocr libx11-dev
+  xvfb xdotool imagemagick x11-utils xclip tesseract-ocr
   desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
 )
 

@@ -1,6 +1,8 @@
 #include "platform/event_wait.hpp"
 
 #include <SDL2/SDL_syswm.h>
+#include <SDL2/SDL_timer.h>
+#include <X11/Xlib.h>
 #include <poll.h>
 
 namespace platform {
@@ -11,23 +13,27 @@ constexpr int kWithoutLimit = -1;  // poll's and SDL's "no timeout"
 // A wait this short ends at a frame (the frame timer's 14 ms at most): input that comes
 // meanwhile is taken in at its end, no later than the frame would have read it.
 constexpr int kFrameSoonMs = 16;
+// SDL's news that comes from no X event (a signal to end, a focus change it holds back, the
+// screen saver kept off) is taken in at least this often while frames run.
+constexpr std::uint64_t kSdlNewsMs = 100;
 
-int DisplayConnection(SDL_Window* window) {
+Display* DisplayOf(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
-    return ConnectionNumber(info.info.x11.display);
+    return info.info.x11.display;
   }
 #else
   (void)window;
 #endif
-  return -1;
+  return nullptr;
 }
 
 }  // namespace
 
-EventWait::EventWait(SDL_Window* window) : connection_(DisplayConnection(window)) {}
+EventWait::EventWait(SDL_Window* window)
+    : display_(DisplayOf(window)), connection_(display_ ? ConnectionNumber(display_) : -1) {}
 
 bool EventWait::Queued(SDL_Event& event) {
   return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
@@ -46,12 +52,27 @@ bool EventWait::Next(SDL_Event& event, std::optional<int> timeoutMs) {
     poll(nullptr, 0, timeout);
   } else {
     // Pumping empties Xlib's own queue, so from here on only the socket can bring news.
-    SDL_PumpEvents();
+    Pump();
     if (Queued(event)) return true;
     if (timeout == 0 || !Sleep(timeout)) return false;
   }
-  SDL_PumpEvents();
+  PumpIfNews();
   return Queued(event);
+}
+
+void EventWait::PumpIfNews() {
+  // Xlib reads the connection once to count what came; SDL's pump reads it twice even when
+  // nothing did.
+  if (XEventsQueued(display_, QueuedAfterReading) == 0 &&
+      SDL_GetTicks64() < lastPump_ + kSdlNewsMs) {
+    return;
+  }
+  Pump();
+}
+
+void EventWait::Pump() {
+  lastPump_ = SDL_GetTicks64();
+  SDL_PumpEvents();
 }
 
 bool EventWait::Sleep(int timeoutMs) const {

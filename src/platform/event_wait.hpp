@@ -3,7 +3,11 @@
 #include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 
+#include <cstdint>
 #include <optional>
+
+// Xlib's own declaration, without the rest of its header.
+typedef struct _XDisplay Display;
 
 namespace platform {
 
@@ -11,8 +15,10 @@ namespace platform {
 // then sleeps on the display connection itself: SDL's own wait asks the connection again
 // and again around its sleep, some thirty system calls a frame, more than drawing the frame
 // costs. Until a frame that is due within a frame's time it sleeps without watching the
-// connection, and takes the news in at the end. Elsewhere, and without a window, SDL's own
-// wait does the work.
+// connection, and takes the news in at the end: SDL's pump, which reads the connection
+// twice even when nothing came, runs then only when something did, and at least every
+// tenth of a second for SDL's own news (a signal to end, a focus change it holds back).
+// Elsewhere, and without a window, SDL's own wait does the work.
 //
 // Only the main thread may feed the queue while the loop sleeps: an event pushed from
 // another thread waits for the display's next news.
@@ -28,8 +34,13 @@ class EventWait {
 
  private:
   bool Sleep(int timeoutMs) const;
+  // SDL's pump, where the display sent something or SDL's own news is due.
+  void PumpIfNews();
+  void Pump();
 
-  int connection_ = -1;  // the X connection's socket, when there is one
+  Display* display_ = nullptr;  // the X display, when there is one
+  int connection_ = -1;         // its socket
+  std::uint64_t lastPump_ = 0;
 };
 
 }  // namespace platform

@@ -1,11 +1,15 @@
 #include "platform/shared_window_buffer.hpp"
 
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+
+#include <xcb/shm.h>
+#include <cstdint>
 
 namespace platform {
 
@@ -149,13 +153,24 @@ void SharedWindowBuffer::Send(const SDL_Rect* areas, int count) {
     areas = &all;
     count = 1;
   }
-  for (int i = 0; i < count; ++i) {
-    const SDL_Rect& area = areas[i];
-    XShmPutImage(connection_->display, connection_->window, connection_->gc, image_->image, area.x,
-                 area.y, area.x, area.y, static_cast<unsigned>(area.w),
-                 static_cast<unsigned>(area.h), False);
-  }
-  XFlush(connection_->display);
+  // Through XCB: Xlib's flush would read the connection for events as well, which the
+  // event loop does once a frame anyway.
+  xcb_connection_t* connection = XGetXCBConnection(connection_->display);
+  for (int i = 0; i < count; ++i) PutArea(connection, areas[i]);
+  xcb_flush(connection);
+}
+
+void SharedWindowBuffer::PutArea(xcb_connection_t* connection, const SDL_Rect& area) const {
+  const auto x = static_cast<std::int16_t>(area.x);
+  const auto y = static_cast<std::int16_t>(area.y);
+  xcb_shm_put_image(connection, static_cast<xcb_drawable_t>(connection_->window),
+                    static_cast<xcb_gcontext_t>(XGContextFromGC(connection_->gc)),
+                    static_cast<std::uint16_t>(image_->surface->w),
+                    static_cast<std::uint16_t>(image_->surface->h), x, y,
+                    static_cast<std::uint16_t>(area.w), static_cast<std::uint16_t>(area.h), x, y,
+                    static_cast<std::uint8_t>(connection_->depth), XCB_IMAGE_FORMAT_Z_PIXMAP,
+                    /*send_event=*/0, static_cast<xcb_shm_seg_t>(image_->segment.shmseg),
+                    /*offset=*/0);
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/window_buffer.hpp"
 
+struct xcb_connection_t;
+
 namespace platform {
 
 // The window's pixels in memory shared with the X server (MIT-SHM). Sending an area is one
@@ -28,6 +30,7 @@ class SharedWindowBuffer : public WindowBuffer {
   struct Connection;
   struct Image;
   SharedWindowBuffer(SDL_Window* window, std::unique_ptr<Connection> connection);
+  void PutArea(xcb_connection_t* connection, const SDL_Rect& area) const;
 
   SDL_Window* window_;
   std::unique_ptr<Connection> connection_;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <csignal>
 #include <optional>
 #include <string>
 
@@ -43,22 +46,31 @@ TEST_F(EventWaitTest, GivesQueuedEventsAtOnceAndNoneWhenTheTimeRunsOut) {
   EXPECT_FALSE(platform::EventWait::Queued(event));
 }
 
-TEST_F(EventWaitTest, NewsAlreadyReadFromTheDisplayIsGivenWithoutSleepingOnIt) {
+// Both ways of waiting: without limit, and for a frame due soon.
+class EventWaitOnXTest : public EventWaitTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EventWaitOnXTest, NewsAlreadyReadFromTheDisplayIsGivenWithoutSleepingOnIt) {
   if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
   SDL_ShowWindow(window);
   // Presenting through SDL's framebuffer waits for the server's answer, and reads the
-  // window's Expose with it: that is in Xlib's queue now, none of it left on the socket.
+  // window's Expose with it: that is in Xlib's or XCB's queue now, none of it left on the
+  // socket.
   ASSERT_NE(SDL_GetWindowSurface(window), nullptr) << SDL_GetError();
   SDL_UpdateWindowSurface(window);
   SDL_Event event;
   while (platform::EventWait::Queued(event)) {
   }
   bool exposed = false;
-  while (!exposed && wait->Next(event, kLongWaitMs)) {
-    exposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+  const Uint64 giveUp = SDL_GetTicks64() + kLongWaitMs;
+  while (!exposed && SDL_GetTicks64() < giveUp) {
+    while (!exposed && wait->Next(event, GetParam())) {
+      exposed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    }
   }
   EXPECT_TRUE(exposed);
 }
+
+INSTANTIATE_TEST_SUITE_P(LongAndFrameSoon, EventWaitOnXTest, testing::Values(kLongWaitMs, 14));
 
 TEST_F(EventWaitTest, NewsComingWhileAFrameIsDueIsGivenWhenTheWaitEnds) {
   if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
@@ -73,6 +85,47 @@ TEST_F(EventWaitTest, NewsComingWhileAFrameIsDueIsGivenWhenTheWaitEnds) {
     }
   }
   EXPECT_TRUE(exposed);
+}
+
+TEST_F(EventWaitTest, WhatAnotherClientDoesMeanwhileIsGivenAtTheEndOfTheFramesWait) {
+  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+  SDL_ShowWindow(window);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info)) << SDL_GetError();
+  Display* other = XOpenDisplay(nullptr);
+  ASSERT_NE(other, nullptr);
+  constexpr int kFrameMs = 14;
+  constexpr int kMoves = 5;
+  SDL_Event event;
+  while (wait->Next(event, kFrameMs)) {
+  }
+  for (int move = 1; move <= kMoves; ++move) {
+    // Only the socket holds the news now: nothing in this program has read it yet.
+    XMoveWindow(other, info.info.x11.window, 10 * move, 20);
+    XSync(other, False);
+    bool moved = false;
+    while (wait->Next(event, kFrameMs)) {
+      moved =
+          moved || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED);
+    }
+    EXPECT_TRUE(moved) << "move " << move;
+  }
+  XCloseDisplay(other);
+}
+
+TEST_F(EventWaitTest, NewsOfSdlsOwnComesWhileFramesRunWithNothingFromTheDisplay) {
+  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+  constexpr int kFrameMs = 14;
+  constexpr int kMostFrames = 100;  // well over SDL's news interval
+  // SDL turns the signal into SDL_QUIT when it pumps, with no X event to prompt it.
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  SDL_Event event;
+  bool quit = false;
+  for (int frame = 0; frame < kMostFrames && !quit; ++frame) {
+    while (!quit && wait->Next(event, kFrameMs)) quit = event.type == SDL_QUIT;
+  }
+  EXPECT_TRUE(quit);
 }
 
 }  // namespace
