@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the whole game process as a player runs it, under a private Xvfb, side by side
-# with two floor programs of plain SDL2 in the same X server (floor_start.cpp and
-# floor_loop.cpp beside this script), and prints each figure as the median of several runs:
+# with two floor programs of plain SDL2 (floor_start.cpp in the same X server, floor_loop.cpp
+# in a second one alike; both beside this script), and prints each figure as the median of
+# several runs:
 #   start      ms from launching a program to its window being mapped, which the game does
 #              right after it has presented its menu's first frame and floor_start right
 #              after presenting its one frame (the X server's MapNotify, seen through xev,
@@ -10,16 +11,17 @@
 #              over 10 s of a game on Easy kept going by a cure every five Space presses
 #              (one press every 50 ms), plus the X server's over the same 10 s: it copies
 #              what each frame changed to its screen, work a real display's server does as
-#              well. Set against floor_loop, which presents a fresh full frame at the
-#              game's pace, given the same Space presses. Per cent of one core; the frame
-#              rate is the one the game shows on its field (read by tesseract)
+#              well. Set against floor_loop over the same 10 s, which presents a fresh full
+#              frame at the game's pace in a second X server of its own, given the same
+#              Space presses: measured at the same time, a machine whose load drifts from
+#              one ten seconds to the next weighs on both alike. The figure is the median of
+#              the runs' ratios. Per cent of one core; the frame rate is the one the game
+#              shows on its field (read by tesseract)
 #   2x         the same for the game at twice its size (--scale 2), when it has that option
 #   menu idle  CPU time over 20 s of the menu left alone, after the first freeze placement
 #   peak RSS   VmHWM of the game at the end of a game, in MB: once its CPU is counted the
 #              presses stop, the astronaut walks into the creatures, and the figure is
 #              read when the game over shows (the game's CPU falls to nothing)
-# Playing runs of the floor loop and the game alternate too, so that a machine busy for a
-# while weighs on both alike.
 #
 # Usage: bench/screens/measure.sh [build folder, default build/dev]
 # Builds the targets it needs there (vorezore, pictures, floor_loop, floor_start; the
@@ -82,6 +84,10 @@ median() { printf '%s\n' "$@" | sort -g | sed -n "$((($# + 1) / 2))p"; }
 sum() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a + b}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "?"}'; }
 
+# The floor loop's server first: the game's stays the DISPLAY of everything else.
+start_xvfb "$work" "$kScreen" || die "Xvfb did not start"
+floor_xvfb=$XVFB_PID floor_display=$DISPLAY
+pids+=("$floor_xvfb")
 start_xvfb "$work" "$kScreen" || die "Xvfb did not start"
 xvfb=$XVFB_PID
 pids+=("$xvfb")
@@ -103,8 +109,8 @@ sleep 0.5  # xev has selected its events before the first window comes
 # Starts a program in the play folder; sets pid, and mapped to the ms until its first
 # window was mapped.
 launch() {
-  local stale seen launched
-  while read -r -t 0 -u "${maps[0]}" && read -r -u "${maps[0]}" stale; do :; done
+  local seen launched
+  while read -r -t 0 -u "${maps[0]}" && read -r -u "${maps[0]}" _; do :; done
   launched=${EPOCHREALTIME/[.,]/}
   launched=$((launched / 1000))
   (cd "$work/play" && exec "$@" >"$work/stdout" 2>"$work/stderr") &
@@ -137,43 +143,63 @@ for ((run = 0; run < kRuns; run++)); do
   end
 done
 
-# CPU of the process and of the X server over the next given seconds; sets cpu and cpu_x.
+# CPU of the process and of the X server over the next given seconds; sets cpu and cpu_x,
+# and with a floor loop running (floor_pid), floor_cpu and floor_x over the same seconds.
 cpu_over() {
-  local p0 x0
+  local p0 x0 f0 fx0
   p0=$(cpu_ns "$1")
   x0=$(cpu_ns "$xvfb")
+  if [ -n "$floor_pid" ]; then
+    f0=$(cpu_ns "$floor_pid")
+    fx0=$(cpu_ns "$floor_xvfb")
+  fi
   sleep "$2"
   cpu=$(percent $(($(cpu_ns "$1") - p0)) "$2")
   cpu_x=$(percent $(($(cpu_ns "$xvfb") - x0)) "$2")
+  if [ -n "$floor_pid" ]; then
+    floor_cpu=$(percent $(($(cpu_ns "$floor_pid") - f0)) "$2")
+    floor_x=$(percent $(($(cpu_ns "$floor_xvfb") - fx0)) "$2")
+  fi
 }
 
 # Space pressed every 50 ms in the focused window, as long as a game is measured: it keeps
 # the game going (a cure every five presses), and the floor loop gets the same presses, so
 # that the X server and the program handle the same input in both.
+# start_presser <X display> <variable set to the presser's pid>; stop_presser <pid>
 start_presser() {
-  xdotool key --repeat $(((kPlaySeconds + kSettleSeconds + 2) * 20)) --repeat-delay 50 space \
-    2>/dev/null &
-  presser=$!
-  pids+=("$presser")
+  DISPLAY=$1 xdotool key --repeat $(((kPlaySeconds + kSettleSeconds + 2) * 20)) \
+    --repeat-delay 50 space 2>/dev/null &
+  printf -v "$2" '%s' "$!"
+  pids+=("$!")
 }
 stop_presser() {
-  kill "$presser" 2>/dev/null || true
-  wait "$presser" 2>/dev/null || true
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
 }
 
-# The floor loop over the playing window; sets floor_cpu, floor_x and floor_fps.
-measure_floor() {
-  launch "$floor_loop"
-  until_true 20 find_window floor || die "no floor window"
-  xdotool windowfocus --sync "$window"
-  start_presser
-  sleep "$kSettleSeconds"
-  cpu_over "$pid" "$kPlaySeconds"
-  floor_cpu=$cpu floor_x=$cpu_x
-  stop_presser
-  end
-  floor_fps=$(cat "$work/stdout")
+# The floor loop in its own server, focused and given Space presses; sets floor_pid.
+start_floor() {
+  (cd "$work/play" && DISPLAY=$floor_display exec "$floor_loop" >"$work/floor_stdout" 2>&1) &
+  floor_pid=$!
+  pids+=("$floor_pid")
+  until_true 20 floor_window || die "no floor window"
+  DISPLAY=$floor_display xdotool windowfocus --sync "$floor_window"
+  start_presser "$floor_display" floor_presser
 }
+floor_window() {
+  floor_window=$(DISPLAY=$floor_display xdotool search --onlyvisible --pid "$floor_pid" \
+    --name '^floor$' | head -n 1)
+  [ -n "$floor_window" ]
+}
+# Ends it; sets floor_fps.
+stop_floor() {
+  stop_presser "$floor_presser"
+  kill "$floor_pid" 2>/dev/null || true
+  wait "$floor_pid" 2>/dev/null || true
+  floor_pid=""
+  floor_fps=$(cat "$work/floor_stdout")
+}
+floor_pid="" floor_presser="" presser=""
 
 # The visible window of the program launched last with the given title; sets window.
 find_window() {
@@ -214,15 +240,17 @@ measure_game() {
     idle_cpu=$cpu idle_x=$cpu_x
   fi
 
+  start_floor
   click 92 176   # New Game
   sleep 0.3
   click 336 128  # Easy
-  start_presser
+  start_presser "$DISPLAY" presser
   sleep "$kSettleSeconds"
   cpu_over "$pid" "$kPlaySeconds"
   play_cpu=$cpu play_x=$cpu_x
   play_fps=$(shown_frame_rate "$scale")
-  stop_presser
+  stop_floor
+  stop_presser "$presser"
   start_walker
   until_true "$kGameOverSeconds" game_over || die "the game did not end"
   stop_walker
@@ -260,43 +288,44 @@ game_over() {
 }
 
 
-floor_total=() floor_fpss=() floor_parts=()
-game_total=() game_fpss=() game_parts=() peaks=()
-twice_total=() twice_fpss=() twice_parts=()
+# The game's CPU with its X server's over the floor loop's with its own, measured together.
+pair_ratio() { ratio "$(sum "$play_cpu" "$play_x")" "$(sum "$floor_cpu" "$floor_x")"; }
+
+game_ratios=() game_parts=() game_fpss=() floor_parts=() floor_fpss=() peaks=()
+twice_ratios=() twice_parts=() twice_fpss=() twice_floor_parts=() twice_vs_one=()
 for ((run = 0; run < kRuns; run++)); do
-  measure_floor
-  floor_total+=("$(sum "$floor_cpu" "$floor_x")")
-  floor_parts+=("$floor_cpu+$floor_x")
-  floor_fpss+=("$floor_fps")
   measure_game "$( ((run == 0)) && echo idle || echo play)" "${one[@]}"
-  game_total+=("$(sum "$play_cpu" "$play_x")")
+  one_ratio=$(pair_ratio)
+  game_ratios+=("$one_ratio")
   game_parts+=("$play_cpu+$play_x")
   game_fpss+=("$play_fps")
+  floor_parts+=("$floor_cpu+$floor_x")
+  floor_fpss+=("$floor_fps")
   peaks+=("$peak")
   if [ "$twice" = yes ]; then
     measure_game play --scale 2
-    twice_total+=("$(sum "$play_cpu" "$play_x")")
+    twice_ratio=$(pair_ratio)
+    twice_ratios+=("$twice_ratio")
     twice_parts+=("$play_cpu+$play_x")
     twice_fpss+=("$play_fps")
+    twice_floor_parts+=("$floor_cpu+$floor_x")
+    twice_vs_one+=("$(ratio "$twice_ratio" "$one_ratio")")
   fi
 done
 
 game_start=$(median "${game_starts[@]}")
 floor_start_ms=$(median "${floor_starts[@]}")
-floor_play=$(median "${floor_total[@]}")
-game_play=$(median "${game_total[@]}")
 
 row() { printf '%-22s %-26s %-18s %s\n' "$@"; }
 row "figure" "measured" "target" "runs"
 row "start - floor start" "$((game_start - floor_start_ms)) ms ($game_start - $floor_start_ms)" \
   "<= 40 ms" "game ${game_starts[*]}; floor ${floor_starts[*]}"
-row "playing / floor loop" "$(ratio "$game_play" "$floor_play") ($game_play / $floor_play %)" \
-  "<= 0.6" "game+X ${game_parts[*]} at ${game_fpss[*]} fps; floor+X ${floor_parts[*]} at ${floor_fpss[*]} fps"
+row "playing / floor loop" "$(median "${game_ratios[@]}")" "<= 0.6" \
+  "${game_ratios[*]}: game+X ${game_parts[*]} at ${game_fpss[*]} fps; floor+X ${floor_parts[*]} at ${floor_fpss[*]} fps"
 if [ "$twice" = yes ]; then
-  twice_play=$(median "${twice_total[@]}")
-  row "2x / floor loop" "$(ratio "$twice_play" "$floor_play") ($twice_play / $floor_play %)" \
-    "<= 1.0" "game+X ${twice_parts[*]} at ${twice_fpss[*]} fps"
-  row "2x / game at 1x" "$(ratio "$twice_play" "$game_play")" "<= 2" ""
+  row "2x / floor loop" "$(median "${twice_ratios[@]}")" "<= 1.0" \
+    "${twice_ratios[*]}: game+X ${twice_parts[*]} at ${twice_fpss[*]} fps; floor+X ${twice_floor_parts[*]}"
+  row "2x / game at 1x" "$(median "${twice_vs_one[@]}")" "<= 2" "${twice_vs_one[*]}"
 else
   row "2x" "not available" "" "the game refuses --scale 2"
 fi
