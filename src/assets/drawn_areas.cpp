@@ -1,6 +1,7 @@
 #include "assets/drawn_areas.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -49,9 +50,15 @@ void DrawnAreas::Detach(SDL_Surface* surface) {
   std::erase_if(Recorders(), [surface](const auto& entry) { return entry.first == surface; });
 }
 
+std::uint64_t DrawnAreas::NewPicture() {
+  static std::atomic<std::uint64_t> number{0};
+  return ++number;
+}
+
 void DrawnAreas::Forget() {
   backdrop_.reset();
   kept_.clear();
+  standing_.clear();
   keptPixels_.clear();
   changed_.clear();
   wholeChanged_ = true;
@@ -70,30 +77,84 @@ std::optional<DrawnAreas::Backdrop> DrawnAreas::BackdropOf(const Drawing& drawin
 
 bool DrawnAreas::PutBack(const Drawing& drawing, SDL_Surface* target) {
   if (!backdrop_ || BackdropOf(drawing, target) != backdrop_) return false;
-  PutBackKept(target);
-  if (!wholeChanged_) {
-    for (const Kept& kept : kept_) changed_.push_back(kept.area);
-  }
-  kept_.clear();
-  keptPixels_.clear();
+  TakeDown(target);
+  LeaveStanding(target);
   return true;
 }
 
-void DrawnAreas::WillDraw(const Drawing& drawing, SDL_Surface* target) {
+void DrawnAreas::LeaveStanding(SDL_Surface* target) {
+  const auto touchesAnother = [this](const Kept& kept) {
+    return std::any_of(kept_.begin(), kept_.end(), [&kept](const Kept& other) {
+      return &other != &kept && SDL_HasIntersection(&other.area, &kept.area);
+    });
+  };
+  spare_.clear();
+  // Latest first: each kept area holds what the drawings before it left there, so the last
+  // one put back is the backdrop itself.
+  for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+    if (kept->drawing && !touchesAnother(*kept)) {
+      const auto from = keptPixels_.begin() + static_cast<std::ptrdiff_t>(kept->offset);
+      const std::size_t size =
+          static_cast<std::size_t>(kept->area.w) * kept->area.h * target->format->BytesPerPixel;
+      standing_.push_back({kept->area, spare_.size(), kept->drawing});
+      spare_.insert(spare_.end(), from, from + static_cast<std::ptrdiff_t>(size));
+      continue;
+    }
+    PutBackKept(target, *kept);
+    if (!wholeChanged_) changed_.push_back(kept->area);
+  }
+  kept_.clear();
+  std::swap(keptPixels_, spare_);
+}
+
+void DrawnAreas::TakeDown(SDL_Surface* target, const SDL_Rect* area) {
+  std::erase_if(standing_, [&](const Kept& standing) {
+    if (area && !SDL_HasIntersection(area, &standing.area)) return false;
+    PutBackKept(target, standing);
+    if (!wholeChanged_) changed_.push_back(standing.area);
+    return true;
+  });
+}
+
+bool DrawnAreas::Stands(const Drawing& drawing, const SDL_Rect& area) {
+  const auto same = std::find_if(standing_.begin(), standing_.end(), [&](const Kept& standing) {
+    const Drawing& made = *standing.drawing;
+    return made.picture == drawing.picture && Same(made.source, drawing.source) &&
+           made.at.x == drawing.at.x && made.at.y == drawing.at.y && Same(standing.area, area);
+  });
+  if (same == standing_.end()) return false;
+  // Drawn again now, as far as the drawings after it know.
+  kept_.push_back(*same);
+  standing_.erase(same);
+  return true;
+}
+
+bool DrawnAreas::WillDraw(const Drawing& drawing, SDL_Surface* target) {
   if (std::optional<Backdrop> backdrop = BackdropOf(drawing, target)) {
     Forget();
     backdrop_ = backdrop;
-    return;
+    return true;
   }
-  WillDrawOver(target, {drawing.at.x, drawing.at.y, drawing.source.w, drawing.source.h});
+  SDL_Rect area{drawing.at.x, drawing.at.y, drawing.source.w, drawing.source.h};
+  if (!SDL_IntersectRect(&area, &target->clip_rect, &area)) return true;
+  if (backdrop_ && Stands(drawing, area)) return false;
+  Record(target, area, drawing);
+  return true;
 }
 
-void DrawnAreas::WillDrawOver(const SDL_Surface* target, SDL_Rect area) {
+void DrawnAreas::WillDrawOver(SDL_Surface* target, SDL_Rect area) {
   if (!SDL_IntersectRect(&area, &target->clip_rect, &area)) return;
+  Record(target, area, std::nullopt);
+}
+
+void DrawnAreas::Record(SDL_Surface* target, const SDL_Rect& area,
+                        const std::optional<Drawing>& drawing) {
+  TakeDown(target, &area);
   if (backdrop_) {
     if (kept_.size() < kMostAreas) {
-      Keep(target, area);
+      Keep(target, area, drawing);
     } else {
+      TakeDown(target);
       backdrop_.reset();  // the next backdrop is drawn whole
       kept_.clear();
       keptPixels_.clear();
@@ -108,9 +169,10 @@ void DrawnAreas::WillDrawOver(const SDL_Surface* target, SDL_Rect area) {
   }
 }
 
-void DrawnAreas::Keep(const SDL_Surface* target, const SDL_Rect& area) {
+void DrawnAreas::Keep(const SDL_Surface* target, const SDL_Rect& area,
+                      std::optional<Drawing> drawing) {
   const std::size_t rowBytes = static_cast<std::size_t>(area.w) * target->format->BytesPerPixel;
-  kept_.push_back({area, keptPixels_.size()});
+  kept_.push_back({area, keptPixels_.size(), drawing});
   const auto* from = static_cast<const std::uint8_t*>(target->pixels) + area.y * target->pitch +
                      area.x * target->format->BytesPerPixel;
   for (int row = 0; row < area.h; ++row, from += target->pitch) {
@@ -118,21 +180,19 @@ void DrawnAreas::Keep(const SDL_Surface* target, const SDL_Rect& area) {
   }
 }
 
-// Latest first: each kept area holds what the drawings before it left there, so the last
-// one put back is the backdrop itself.
-void DrawnAreas::PutBackKept(SDL_Surface* target) {
-  for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
-    const SDL_Rect& area = kept->area;
-    const std::size_t rowBytes = static_cast<std::size_t>(area.w) * target->format->BytesPerPixel;
-    auto* to = static_cast<std::uint8_t*>(target->pixels) + area.y * target->pitch +
-               area.x * target->format->BytesPerPixel;
-    for (int row = 0; row < area.h; ++row) {
-      std::memcpy(to + row * target->pitch, &keptPixels_[kept->offset + row * rowBytes], rowBytes);
-    }
+void DrawnAreas::PutBackKept(SDL_Surface* target, const Kept& kept) {
+  const SDL_Rect& area = kept.area;
+  const std::size_t rowBytes = static_cast<std::size_t>(area.w) * target->format->BytesPerPixel;
+  auto* to = static_cast<std::uint8_t*>(target->pixels) + area.y * target->pitch +
+             area.x * target->format->BytesPerPixel;
+  for (int row = 0; row < area.h; ++row) {
+    std::memcpy(to + row * target->pitch, &keptPixels_[kept.offset + row * rowBytes], rowBytes);
   }
 }
 
-std::optional<std::vector<SDL_Rect>> DrawnAreas::TakeChanged() {
+std::optional<std::vector<SDL_Rect>> DrawnAreas::TakeChanged(SDL_Surface* target) {
+  // What stood from the frame before and was not drawn again is gone from this one.
+  TakeDown(target);
   if (std::exchange(wholeChanged_, false)) {
     changed_.clear();
     return std::nullopt;

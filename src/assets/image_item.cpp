@@ -1,7 +1,5 @@
 #include "assets/image_item.hpp"
 
-#include <atomic>
-
 #include "assets/drawn_areas.hpp"
 
 namespace assets {
@@ -14,19 +12,10 @@ ImageItem::ImageItem(std::string name, int patternWidth, int patternHeight, bool
       Transparent(transparent),
       TransparentColor(transparentColor) {}
 
-namespace {
-
-std::uint64_t NextSerial() {
-  static std::atomic<std::uint64_t> serial{0};
-  return ++serial;
-}
-
-}  // namespace
-
 void ImageItem::SetPicture(Picture picture) {
   picture_ = std::move(picture);
   packed_ = {};
-  serial_ = NextSerial();
+  serial_ = DrawnAreas::NewPicture();
   if (SDL_Surface* surface = picture_.Surface(); surface && Transparent) {
     SDL_SetColorKey(surface, SDL_TRUE, TransparentColor.Argb());
   }
@@ -74,8 +63,7 @@ void ImageItem::Draw(SDL_Surface* target, int x, int y, int frame) const {
   const SDL_Rect source = FrameRect(frame);
   if (DrawnAreas* areas = DrawnAreas::Of(target)) {
     const DrawnAreas::Drawing drawing{serial_, Opaque(), source, {x, y}};
-    if (areas->PutBack(drawing, target)) return;
-    areas->WillDraw(drawing, target);
+    if (areas->PutBack(drawing, target) || !areas->WillDraw(drawing, target)) return;
   }
   Paint(target, source, x, y);
 }

@@ -18,13 +18,16 @@ void DrawSurface::TextOut(int x, int y, std::string_view text, int points) {
   const Font font{.Height = PointsToPixels(points), .Color = kWhite};
   TTF_Font* face = GetApp().Fonts().Get(font);
   const std::string line = SanitizeUtf8(text);
-  drawn_.WillDrawOver(surface_.get(), texts_.Area(face, line, x, y, font.Color));
+  const std::optional<assets::DrawnAreas::Drawing> drawing =
+      texts_.Placed(face, line, x, y, font.Color);
+  // Nothing to draw, or the same line stands there already.
+  if (!drawing || !drawn_.WillDraw(*drawing, surface_.get())) return;
   texts_.Draw(surface_.get(), face, line, x, y, font.Color);
 }
 
 void DrawSurface::Present() {
   if (!surface_) return;
-  if (std::optional<std::vector<SDL_Rect>> changed = drawn_.TakeChanged()) {
+  if (std::optional<std::vector<SDL_Rect>> changed = drawn_.TakeChanged(surface_.get())) {
     for (const SDL_Rect& area : *changed) InvalidateContent(area);
   } else {
     Invalidate();

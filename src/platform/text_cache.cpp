@@ -26,12 +26,18 @@ const TextCache::Line* TextCache::Rendered(TTF_Font* font, std::string_view text
   assets::SurfacePtr rendered = RenderText(font, text, color);
   if (!rendered) return nullptr;
   if (lines_.size() == kLines) lines_.erase(lines_.begin());
-  return &lines_.emplace_back(font, std::string(text), color.Argb(), std::move(rendered));
+  return &lines_.emplace_back(font, std::string(text), color.Argb(), std::move(rendered),
+                              assets::DrawnAreas::NewPicture());
 }
 
-SDL_Rect TextCache::Area(TTF_Font* font, std::string_view text, int x, int y, assets::Rgb color) {
+std::optional<assets::DrawnAreas::Drawing> TextCache::Placed(TTF_Font* font, std::string_view text,
+                                                             int x, int y, assets::Rgb color) {
   const Line* line = Rendered(font, text, color);
-  return line ? SDL_Rect{x, y, line->rendered->w, line->rendered->h} : SDL_Rect{x, y, 0, 0};
+  if (!line) return std::nullopt;
+  return assets::DrawnAreas::Drawing{.picture = line->picture,
+                                     .opaque = false,
+                                     .source = {0, 0, line->rendered->w, line->rendered->h},
+                                     .at = {x, y}};
 }
 
 SDL_Rect TextCache::Draw(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,

@@ -85,7 +85,7 @@ class DrawnAreasTest : public ::testing::Test {
   // The recorded surface holds what a full drawing gives, and every pixel that changed
   // since the frame before lies in an area handed on.
   void ExpectFrameAsDrawnInFull(const std::string& frame) {
-    const std::optional<std::vector<SDL_Rect>> changed = areas_.TakeChanged();
+    const std::optional<std::vector<SDL_Rect>> changed = areas_.TakeChanged(recorded_.get());
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         ASSERT_EQ(PixelAt(recorded_.get(), x, y), PixelAt(full_.get(), x, y))
@@ -131,20 +131,60 @@ TEST_F(DrawnAreasTest, SpritesMovingOverTheSameBackdropAreRedrawnExactly) {
   }
 }
 
+// Drawings made again the same stand where they are; those not made again, or drawn over
+// by another first, are put back as usual.
+TEST_F(DrawnAreasTest, DrawingsMadeAgainTheSameAreLeftStandingExactly) {
+  const std::vector<std::vector<Sprite>> frames = {
+      {{4, 4, 0}, {30, 20, 1}},
+      {{4, 4, 0}, {30, 20, 1}},    // both the same
+      {{4, 4, 0}},                 // one not drawn again
+      {{4, 4, 0}, {6, 6, 1}},      // another drawn over one standing
+      {{6, 6, 1}, {4, 4, 0}},      // the two that touched, in the other order
+      {{40, 10, 0}},               // alone
+      {{42, 12, 1}, {40, 10, 0}},  // another drawn first, over the one standing
+      {{40, 10, 0}},
+      {{40, 10, 0}},
+      {{40, 10, 1}},  // another frame of it in its place
+  };
+  const std::vector<Fill> text = {{{1, 30, 10, 4}, 0xFFFFFFFF}};
+  for (const ImageItem* backdrop : {&backdrop_, &packed_}) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      DrawFrame(*backdrop, frames[i], text);
+      ExpectFrameAsDrawnInFull(backdrop->Name + ", frame " + std::to_string(i));
+    }
+  }
+}
+
+TEST_F(DrawnAreasTest, ADrawingMadeAgainTheSameIsNeitherDrawnNorHandedOn) {
+  DrawFrame(backdrop_, {{4, 4, 0}, {30, 20, 1}});
+  areas_.TakeChanged(recorded_.get());
+  DrawFrame(backdrop_, {{4, 4, 0}, {32, 20, 1}});
+  const std::optional<std::vector<SDL_Rect>> changed = areas_.TakeChanged(recorded_.get());
+  ASSERT_TRUE(changed.has_value());
+  const SDL_Rect standing{4, 4, 8, 8};
+  for (const SDL_Rect& area : *changed) {
+    EXPECT_FALSE(SDL_HasIntersection(&area, &standing))
+        << "handed on " << area.x << ", " << area.y << ", " << area.w << " x " << area.h;
+  }
+  EXPECT_FALSE(changed->empty()) << "the one that moved";
+}
+
 TEST_F(DrawnAreasTest, ChangesAreHandedOnAsAreasOnlyOnceTheBackdropIsKnown) {
   DrawFrame(backdrop_, {{4, 4, 0}});
-  EXPECT_EQ(areas_.TakeChanged(), std::nullopt) << "the first backdrop changes everything";
+  EXPECT_EQ(areas_.TakeChanged(recorded_.get()), std::nullopt)
+      << "the first backdrop changes everything";
   DrawFrame(backdrop_, {{8, 4, 0}});
-  const std::optional<std::vector<SDL_Rect>> moved = areas_.TakeChanged();
+  const std::optional<std::vector<SDL_Rect>> moved = areas_.TakeChanged(recorded_.get());
   ASSERT_TRUE(moved.has_value());
   EXPECT_FALSE(moved->empty());
   DrawFrame(other_, {{8, 4, 0}});
-  EXPECT_EQ(areas_.TakeChanged(), std::nullopt) << "another backdrop changes everything";
+  EXPECT_EQ(areas_.TakeChanged(recorded_.get()), std::nullopt)
+      << "another backdrop changes everything";
 }
 
 TEST_F(DrawnAreasTest, AfterForgettingTheBackdropIsDrawnWhole) {
   DrawFrame(backdrop_, {{4, 4, 0}});
-  areas_.TakeChanged();
+  areas_.TakeChanged(recorded_.get());
   SDL_FillRect(recorded_.get(), nullptr, 0xFF000000);  // drawn on without being recorded
   SDL_FillRect(full_.get(), nullptr, 0xFF000000);
   areas_.Forget();

@@ -206,7 +206,8 @@ TEST_F(Render, ATranslucentWindowIsBlendedAsItIsPaintedWhole) {
     for (int y = 0; y < height; ++y) {
       const SDL_Rect row{0, y, width, 1};
       const auto level = static_cast<std::uint8_t>((y * 7 + shift) % 256);
-      SDL_FillRect(surface.get(), &row, assets::Rgb{level, 255 - level, 90}.Argb());
+      SDL_FillRect(surface.get(), &row,
+                   assets::Rgb{level, static_cast<std::uint8_t>(255 - level), 90}.Argb());
     }
     return assets::Picture(std::move(surface));
   };

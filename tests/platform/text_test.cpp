@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,14 @@ TEST(TextCache, DrawsEveryLineAsRenderingItAfreshDoes) {
     EXPECT_EQ(Pixels(cached.get()), Pixels(fresh.get())) << line;
     EXPECT_EQ(drawn.w, TextWidth(font, line)) << line;
     EXPECT_GT(drawn.h, 0) << line;
+    const std::optional<assets::DrawnAreas::Drawing> placed = cache.Placed(font, line, 3, 4, white);
+    ASSERT_TRUE(placed.has_value()) << line;
+    EXPECT_TRUE(placed->source.w == drawn.w && placed->source.h == drawn.h) << line;
   }
+  // One number for the same rendering wherever it goes, another for another line.
+  const auto score = cache.Placed(font, "Score:  0", 3, 4, white);
+  EXPECT_EQ(score->picture, cache.Placed(font, "Score:  0", 9, 9, white)->picture);
+  EXPECT_NE(score->picture, cache.Placed(font, "FPS:  70", 3, 4, white)->picture);
   const SDL_Rect none = cache.Draw(nullptr, nullptr, "no font", 1, 2, white);
   EXPECT_EQ(none.w * none.h, 0);
 }
