@@ -7,8 +7,8 @@
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
-
 #include <xcb/shm.h>
+
 #include <cstdint>
 
 namespace platform {
