@@ -22,8 +22,7 @@ class DrawnAreas {
  public:
   // One drawing of a picture: its part `source` with its top-left at `at`.
   struct Drawing {
-    std::uint64_t picture;  // tells pictures apart: another picture, another number (see
-                            // NewPicture)
+    std::uint64_t picture;  // tells pictures apart (NewPicture): another, another number
     bool opaque;            // every pixel of the part is copied, none blended or left out
     SDL_Rect source;
     SDL_Point at;

@@ -22,7 +22,7 @@ class TextCache {
   std::optional<assets::DrawnAreas::Drawing> Placed(TTF_Font* font, std::string_view text, int x,
                                                     int y, assets::Rgb color);
 
-  // Draws as DrawText does; returns the area drawn on, as Area does.
+  // Draws as DrawText does; returns the area drawn on (before clipping), empty when none.
   SDL_Rect Draw(SDL_Surface* target, TTF_Font* font, std::string_view text, int x, int y,
                 assets::Rgb color);
 
