@@ -16,6 +16,7 @@
 #include "platform/presenter.hpp"
 #include "platform/startup_thread.hpp"
 #include "platform/window_layout.hpp"
+#include "platform/x_errors.hpp"
 
 namespace platform {
 
@@ -71,6 +72,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     PrepareFonts();
     if (prepare) prepare();
   });
+  DropPostsToVanishedWindows();
   sdl.emplace();
   if (!sdl->video) return NoDisplay(title, SDL_GetError());
   if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
