@@ -12,10 +12,14 @@ RUNTIME_PACKAGES=(
 # checking it.
 PACKAGE_PACKAGES=(dpkg-dev file lintian)
 
+# The desktops players have, each tested for real: weston (Wayland, on its X11 backend),
+# openbox with the tint2 panel (a window manager), Mesa's software OpenGL (the GPU path).
+DESKTOP_PACKAGES=(weston openbox tint2 libgl1-mesa-dri libegl-mesa0 mesa-utils)
+
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils xclip tesseract-ocr
-  desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}"
+  desktop-file-utils appstream "${PACKAGE_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 )
 
 # Installs whichever of the named packages dpkg does not report as installed.
