@@ -8,8 +8,10 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
+#include <xcb/xcbext.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace platform {
 
@@ -133,9 +135,14 @@ std::unique_ptr<SharedWindowBuffer> SharedWindowBuffer::For(SDL_Window* window) 
 SharedWindowBuffer::SharedWindowBuffer(SDL_Window* window, std::unique_ptr<Connection> connection)
     : window_(window), connection_(std::move(connection)) {}
 
-SharedWindowBuffer::~SharedWindowBuffer() = default;
+SharedWindowBuffer::~SharedWindowBuffer() {
+  if (copiedQuestion_) {
+    xcb_discard_reply(XGetXCBConnection(connection_->display), *copiedQuestion_);
+  }
+}
 
 SDL_Surface* SharedWindowBuffer::Surface() {
+  AwaitCopied();
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -157,7 +164,30 @@ void SharedWindowBuffer::Send(const SDL_Rect* areas, int count) {
   // event loop does once a frame anyway.
   xcb_connection_t* connection = XGetXCBConnection(connection_->display);
   for (int i = 0; i < count; ++i) PutArea(connection, areas[i]);
+  AskWhenCopied(connection);
   xcb_flush(connection);
+}
+
+void SharedWindowBuffer::AskWhenCopied(xcb_connection_t* connection) {
+  // The server answers in order: the answer to this cheapest of questions comes once the
+  // areas before it are copied, and it answers for those of an earlier frame as well.
+  if (copiedQuestion_) xcb_discard_reply(connection, *copiedQuestion_);
+  copiedQuestion_ = xcb_get_input_focus(connection).sequence;
+}
+
+void SharedWindowBuffer::AwaitCopied() {
+  if (!copiedQuestion_) return;
+  // An answer, unlike an event, goes to the one who asked: Xlib and SDL, reading the same
+  // connection, leave it for us. Waited for only when it has not come yet.
+  xcb_connection_t* connection = XGetXCBConnection(connection_->display);
+  void* answer = nullptr;
+  xcb_generic_error_t* error = nullptr;
+  if (!xcb_poll_for_reply(connection, *copiedQuestion_, &answer, &error)) {
+    answer = xcb_wait_for_reply(connection, *copiedQuestion_, &error);
+  }
+  std::free(answer);
+  std::free(error);
+  copiedQuestion_.reset();
 }
 
 void SharedWindowBuffer::PutArea(xcb_connection_t* connection, const SDL_Rect& area) const {

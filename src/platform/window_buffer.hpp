@@ -14,7 +14,8 @@ class WindowBuffer {
   virtual ~WindowBuffer() = default;
 
   // The window's pixels at its present size, or null when there are none to draw on. A
-  // surface not seen before holds nothing shown yet.
+  // surface not seen before holds nothing shown yet. Free to draw on: nothing sent before
+  // is still being read from them.
   virtual SDL_Surface* Surface() = 0;
   // Shows the given areas of the surface (null: the whole of it).
   virtual void Send(const SDL_Rect* areas, int count) = 0;

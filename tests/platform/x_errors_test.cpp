@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
@@ -11,6 +10,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "x11_window.hpp"
 
 namespace {
 
@@ -46,11 +47,10 @@ class XErrorsTest : public testing::Test {
     if (!sdl) GTEST_SKIP() << "needs an X server";
     window = SDL_CreateWindow("errors", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info)) << SDL_GetError();
-    display = info.info.x11.display;
-    xwindow = info.info.x11.window;
+    const platform_test::X11Window onX = platform_test::X11WindowOf(window);
+    ASSERT_NE(onX.display, nullptr) << SDL_GetError();
+    display = onX.display;
+    xwindow = onX.window;
     Received().clear();
   }
   void TearDown() override {
