@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "scores/new_files.hpp"
+#include "common/regular_file.hpp"
 
 namespace scores {
 namespace {
@@ -77,26 +78,8 @@ bool IsPermissionError(int error) {
   return error == EACCES || error == EPERM || error == EROFS;
 }
 
-int OpenRegularFile(const std::filesystem::path& path, int flags) {
-  // Looked at first, so that nothing else is even opened: opening a device can do things.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    errno = ENXIO;
-    return -1;
-  }
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  // Checked again on what was opened, in case the path changed in between.
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    errno = ENXIO;
-    return -1;
-  }
-  return fd;
-}
-
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
-  const int fd = OpenRegularFile(path, O_RDONLY);
+  const int fd = common::OpenRegularFile(path, O_RDONLY);
   if (fd < 0) {
     return {errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable, {}};
   }

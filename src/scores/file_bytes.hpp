@@ -14,11 +14,6 @@ struct FileBytes {
   std::string Bytes;  // empty unless Read
 };
 
-// Opens a regular file, or a link to one, with the open flags given, and never waits on
-// anything else a path can name (a FIFO without a writer, a device): -1 with errno set when
-// it cannot, ENXIO for what is not a regular file.
-int OpenRegularFile(const std::filesystem::path& path, int flags);
-
 // Whether an error number says that this user may not do what was tried.
 bool IsPermissionError(int error);
 
@@ -26,7 +21,7 @@ bool IsPermissionError(int error);
 // regular file or cannot be read.
 FileBytes ReadFileBytes(const std::filesystem::path& path);
 
-// The same for a file opened with OpenRegularFile: everything from its start.
+// The same for a file opened with common::OpenRegularFile: everything from its start.
 FileBytes ReadOpenFile(int fd);
 
 // Writes every byte at the file's current offset.

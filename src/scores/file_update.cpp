@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "scores/file_paths.hpp"
+#include "common/regular_file.hpp"
 #include "scores/new_files.hpp"
 
 namespace scores {
@@ -41,10 +42,10 @@ FileUpdate::~FileUpdate() {
 }
 
 void FileUpdate::OpenFile() {
-  fileFd_ = OpenRegularFile(*target_, O_RDWR | O_NOFOLLOW);
+  fileFd_ = common::OpenRegularFile(*target_, O_RDWR | O_NOFOLLOW);
   mayWrite_ = fileFd_ >= 0;
   if (fileFd_ < 0 && IsPermissionError(errno))
-    fileFd_ = OpenRegularFile(*target_, O_RDONLY | O_NOFOLLOW);
+    fileFd_ = common::OpenRegularFile(*target_, O_RDONLY | O_NOFOLLOW);
   if (fileFd_ < 0) {
     current_.State = errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     return;
