@@ -1,8 +1,11 @@
 #include "assets/picture_file.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <cerrno>
 #include <exception>
 #include <map>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "assets/bmp.hpp"
 #include "assets/jpeg.hpp"
 #include "common/error.hpp"
+#include "common/regular_file.hpp"
 
 namespace assets {
 namespace {
@@ -36,24 +40,37 @@ std::optional<Format> FormatOf(const std::string& extension) {
   return std::nullopt;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+// A file descriptor closed when done with.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int Fd() const { return fd_; }
+
+ private:
+  int fd_;
 };
 
-// The whole file, or nothing when it cannot be opened or read. A file larger than any
-// picture could need is read only a little past that size; its decoder then rejects it.
+// The whole file, or nothing when it cannot be opened or read, or is no regular file (a
+// FIFO would keep the game waiting for a writer). A file larger than any picture could need
+// is read only a little past that size; its decoder then rejects it.
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
   constexpr std::size_t kMaxFileBytes = 4 * kMaxPicturePixels + 65536;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
+  const OpenFile file(common::OpenRegularFile(path, O_RDONLY));
+  if (file.Fd() < 0) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
   while (bytes.size() <= kMaxFileBytes) {
-    const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
+    const ssize_t got = ::read(file.Fd(), chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + got);
-    if (got < sizeof chunk) break;
   }
-  if (std::ferror(file.get())) return std::nullopt;
   return bytes;
 }
 

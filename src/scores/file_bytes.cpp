@@ -4,23 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
+#include "common/regular_file.hpp"
 #include "scores/new_files.hpp"
+#include "common/regular_file.hpp"
 
 namespace scores {
 namespace {
 
+// Reads to the end, or to one byte past kMaxReadBytes.
 bool ReadAll(int fd, std::string& bytes) {
   char chunk[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+  while (bytes.size() <= kMaxReadBytes) {
+    const std::size_t wanted = std::min(sizeof chunk, kMaxReadBytes + 1 - bytes.size());
+    const ssize_t got = ::read(fd, chunk, wanted);
     if (got == 0) return true;
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
+  return true;
 }
 
 // The new file beside the target: closed when done with, removed unless it was renamed.
@@ -77,26 +83,8 @@ bool IsPermissionError(int error) {
   return error == EACCES || error == EPERM || error == EROFS;
 }
 
-int OpenRegularFile(const std::filesystem::path& path, int flags) {
-  // Looked at first, so that nothing else is even opened: opening a device can do things.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    errno = ENXIO;
-    return -1;
-  }
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  // Checked again on what was opened, in case the path changed in between.
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    errno = ENXIO;
-    return -1;
-  }
-  return fd;
-}
-
 FileBytes ReadFileBytes(const std::filesystem::path& path) {
-  const int fd = OpenRegularFile(path, O_RDONLY);
+  const int fd = common::OpenRegularFile(path, O_RDONLY);
   if (fd < 0) {
     return {errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable, {}};
   }
@@ -110,6 +98,10 @@ FileBytes ReadOpenFile(int fd) {
   const bool read = ::lseek(fd, 0, SEEK_SET) == 0 && ReadAll(fd, file.Bytes);
   file.State = read ? FileState::Read : FileState::Unreadable;
   if (!read) file.Bytes.clear();
+  if (file.Bytes.size() > kMaxReadBytes) {
+    file.State = FileState::TooLarge;
+    file.Bytes.resize(kMaxReadBytes);
+  }
   return file;
 }
 

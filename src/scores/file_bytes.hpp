@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -7,26 +8,27 @@
 
 namespace scores {
 
-enum class FileState { Read, Missing, Unreadable };
+// The most of a file that is read. A top ten is twenty values of at most 2047 characters,
+// 160 KB even at four bytes a character; what else a player keeps in the file fits beside
+// it many times over. A larger file is damage, and reading it whole would only take memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{1} << 20;
+
+// TooLarge: longer than kMaxReadBytes, of which Bytes holds the first.
+enum class FileState { Read, Missing, Unreadable, TooLarge };
 
 struct FileBytes {
   FileState State = FileState::Missing;
-  std::string Bytes;  // empty unless Read
+  std::string Bytes;  // empty unless Read or TooLarge
 };
-
-// Opens a regular file, or a link to one, with the open flags given, and never waits on
-// anything else a path can name (a FIFO without a writer, a device): -1 with errno set when
-// it cannot, ENXIO for what is not a regular file.
-int OpenRegularFile(const std::filesystem::path& path, int flags);
 
 // Whether an error number says that this user may not do what was tried.
 bool IsPermissionError(int error);
 
-// The whole file; Missing when it (or its folder) does not exist, Unreadable when it is no
-// regular file or cannot be read.
+// The whole file, or its first kMaxReadBytes; Missing when it (or its folder) does not
+// exist, Unreadable when it is no regular file or cannot be read.
 FileBytes ReadFileBytes(const std::filesystem::path& path);
 
-// The same for a file opened with OpenRegularFile: everything from its start.
+// The same for a file opened with common::OpenRegularFile: everything from its start.
 FileBytes ReadOpenFile(int fd);
 
 // Writes every byte at the file's current offset.

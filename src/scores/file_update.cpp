@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
+#include "common/regular_file.hpp"
 #include "scores/file_paths.hpp"
+#include "common/regular_file.hpp"
 #include "scores/new_files.hpp"
 
 namespace scores {
@@ -41,10 +44,10 @@ FileUpdate::~FileUpdate() {
 }
 
 void FileUpdate::OpenFile() {
-  fileFd_ = OpenRegularFile(*target_, O_RDWR | O_NOFOLLOW);
+  fileFd_ = common::OpenRegularFile(*target_, O_RDWR | O_NOFOLLOW);
   mayWrite_ = fileFd_ >= 0;
   if (fileFd_ < 0 && IsPermissionError(errno))
-    fileFd_ = OpenRegularFile(*target_, O_RDONLY | O_NOFOLLOW);
+    fileFd_ = common::OpenRegularFile(*target_, O_RDONLY | O_NOFOLLOW);
   if (fileFd_ < 0) {
     current_.State = errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     return;
@@ -53,30 +56,41 @@ void FileUpdate::OpenFile() {
 }
 
 bool FileUpdate::Write(std::string_view bytes, const BeforeReplace& beforeReplace) {
-  if (current_.State == FileState::Unreadable) return false;
+  // Only a file read whole, or none, is written: anything else would lose what it holds.
+  if (current_.State != FileState::Read && current_.State != FileState::Missing) return false;
   // A file the player protected stays as it is, though the folder would let it be replaced.
   if (current_.State == FileState::Read && !mayWrite_) return false;
   switch (ReplaceFile(*target_, bytes, beforeReplace)) {
     case Replaced::Yes:
       return true;
     case Replaced::NoNewFile:
-      return current_.State == FileState::Read && WriteInPlace(bytes);
+      return current_.State == FileState::Read && WriteInPlace(bytes, beforeReplace);
     case Replaced::Failed:
       break;
   }
   return false;
 }
 
-// Not atomic: the room for the new bytes is taken first, so that a full disk stops the
-// save before it changes anything.
-bool FileUpdate::WriteInPlace(std::string_view bytes) const {
+// Not atomic, as no rewrite in place can be, but a kill at any step leaves the old bytes or
+// the new ones, never the new followed by the old file's tail: the new bytes go in one
+// write, padded with blanks (which end any line without changing what it reads as) to at
+// least the old length, and the padding is cut off only once they are on disk. The room
+// for longer bytes is taken first, so that a full disk stops the save before it changes
+// anything; the file's length changes only with the write itself.
+bool FileUpdate::WriteInPlace(std::string_view bytes, const BeforeReplace& beforeCut) const {
+  const std::size_t oldSize = current_.Bytes.size();
   const auto size = static_cast<off_t>(bytes.size());
-  if (bytes.size() > current_.Bytes.size()) {
-    const int error = ::posix_fallocate(fileFd_, 0, size);
-    if (error != 0 && error != EOPNOTSUPP && error != EINVAL) return false;
+  if (bytes.size() > oldSize && ::fallocate(fileFd_, FALLOC_FL_KEEP_SIZE, 0, size) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+    return false;
   }
-  return ::lseek(fileFd_, 0, SEEK_SET) == 0 && WriteAll(fileFd_, bytes) &&
-         ::ftruncate(fileFd_, size) == 0 && ::fsync(fileFd_) == 0;
+  std::string padded(bytes);
+  if (padded.size() < oldSize) padded.append(oldSize - padded.size(), ' ');
+  if (::lseek(fileFd_, 0, SEEK_SET) != 0 || !WriteAll(fileFd_, padded) || ::fsync(fileFd_) != 0) {
+    return false;
+  }
+  if (beforeCut && padded.size() != bytes.size()) beforeCut(*target_);
+  return ::ftruncate(fileFd_, size) == 0 && ::fsync(fileFd_) == 0;
 }
 
 }  // namespace scores

@@ -31,13 +31,15 @@ class FileUpdate {
   const FileBytes& Current() const { return current_; }
 
   // Stores the bytes in a new file renamed over the old one (see ReplaceFile), or over the
-  // old bytes in place where the folder lets no new file be made. False when the file may
-  // not or cannot be written; it is then as it was.
+  // old bytes in place where the folder lets no new file be made; there `beforeReplace`
+  // runs, given the file's own path, once the new bytes are on disk padded to the old
+  // length, before the padding is cut off. False when the file may not or cannot be
+  // written, or was not read whole; it is then as it was.
   bool Write(std::string_view bytes, const BeforeReplace& beforeReplace);
 
  private:
   void OpenFile();
-  bool WriteInPlace(std::string_view bytes) const;
+  bool WriteInPlace(std::string_view bytes, const BeforeReplace& beforeCut) const;
 
   std::optional<std::filesystem::path> target_;
   int lockFd_ = -1;

@@ -95,7 +95,12 @@ void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update
   const FileBytes& old = file.Current();
   // Rewriting a file that could not be read would lose whatever else it holds.
   if (old.State == FileState::Unreadable) throw unable;
-  const std::optional<HighScoreTable> table = update(TableTextFromBytes(old.Bytes));
+  if (old.State == FileState::TooLarge) {
+    throw common::Error(unable.what() + std::string(": at over ") +
+                        std::to_string(kMaxReadBytes >> 20) +
+                        " MB it is no top ten, and it is kept as it is");
+  }
+  const std::optional<HighScoreTable> table = update(TableTextFromBytes(old.Bytes), old.State);
   if (!table) return;
   const std::string bytes = StoreTable(old.Bytes, *table);
   if (old.State == FileState::Read && bytes == old.Bytes) return;
@@ -105,7 +110,7 @@ void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update
 void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,
                 const BeforeReplace& beforeReplace) {
   UpdateTable(
-      baseDir, [&](const TableText&) { return table; }, beforeReplace);
+      baseDir, [&](const TableText&, FileState) { return table; }, beforeReplace);
 }
 
 }  // namespace scores

@@ -46,14 +46,17 @@ TableText ReadTableText(const std::filesystem::path& baseDir);
 // "'<text>' is not a valid integer value".
 HighScoreTable ReadTable(const std::filesystem::path& baseDir);
 
-// What to store, given the table as the file holds it now; nothing to store nothing.
-using TableUpdate = std::function<std::optional<HighScoreTable>(const TableText& stored)>;
+// What to store, given the table as the file holds it now and whether there is a file;
+// nothing to store nothing.
+using TableUpdate =
+    std::function<std::optional<HighScoreTable>(const TableText& stored, FileState state)>;
 
 // One save of the table, made from the file as it stands while every other copy of the game
 // waits (see FileUpdate): stores all twenty keys of what `update` gives, keeping every
 // other byte of the file. Makes the base folder, and those above it, when missing. Throws
 // common::Error("Unable to write to <full path>") when the file cannot be read or written,
-// or is no regular file; the file is then as it was, as it is when `update` throws.
+// or is no regular file, and the same followed by why when it is longer than kMaxReadBytes;
+// the file is then as it was, as it is when `update` throws.
 void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update,
                  const BeforeReplace& beforeReplace = {});
 

@@ -21,8 +21,8 @@ void HighScores::Take(const MergedScore& merged) {
 HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
                                           const std::string& text) {
   bool inTable = true;
-  const auto update = [&](const TableText& stored) {
-    std::optional<scores::HighScoreTable> named = Named(stored, text);
+  const auto update = [&](const TableText& stored, FileState state) {
+    std::optional<scores::HighScoreTable> named = Named(stored, state, text);
     inTable = named.has_value();
     return named;
   };
@@ -30,9 +30,12 @@ HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
   return inTable ? Saved::Stored : Saved::NoLongerInTable;
 }
 
-std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored,
+std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored, FileState state,
                                                         const std::string& text) {
-  if (rankedFrom_ && stored != *rankedFrom_) {
+  // A file gone since the ranking (its folder deleted, say) is no other copy's doing, and
+  // its defaults are no table anyone stored: the table this game was ranked in, as the
+  // player saw it, is stored again.
+  if (rankedFrom_ && state != FileState::Missing && stored != *rankedFrom_) {
     // Another copy stored its score since this game was ranked. Qualified stays as the
     // game over left it: it is about whether a name is asked for, and that is done.
     const MergedScore again = MergeScore(TableFromText(stored), score_);

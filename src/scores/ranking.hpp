@@ -30,7 +30,8 @@ class HighScores {
   // wait to save theirs (see UpdateTable). When the file has changed since the ranking (a
   // copy stored its own score meanwhile), the score is ranked again against the file as it
   // now stands and the name goes to its new place; a score that no longer makes the table
-  // stores nothing and gives NoLongerInTable. Throws common::Error("Unable to write to
+  // stores nothing and gives NoLongerInTable. A file gone meanwhile is made again (with its
+  // folders) from the table of the ranking. Throws common::Error("Unable to write to
   // <path>") when the table is not written, keeping it with the new name so that the same
   // confirmation can be tried again.
   Saved ConfirmName(const std::filesystem::path& baseDir, const std::string& text);
@@ -44,7 +45,8 @@ class HighScores {
   // The merged table and place; Qualified is the caller's.
   void Take(const MergedScore& merged);
   // The table to store with the name: nothing when the score no longer makes it.
-  std::optional<scores::HighScoreTable> Named(const TableText& stored, const std::string& text);
+  std::optional<scores::HighScoreTable> Named(const TableText& stored, FileState state,
+                                              const std::string& text);
 
   BeforeReplace beforeReplace_;
   std::int32_t score_ = 0;               // the last ranked game's

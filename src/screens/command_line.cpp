@@ -58,7 +58,9 @@ class Reader {
     const std::filesystem::path dir(value);
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
-      return Refuse("--base-dir: no folder " + std::filesystem::absolute(dir, error).string());
+      // Named as given where the working directory that would make it whole is gone.
+      const std::filesystem::path whole = std::filesystem::absolute(dir, error);
+      return Refuse("--base-dir: no folder " + (error ? dir : whole).string());
     }
     line_.BaseDir = dir;
   }

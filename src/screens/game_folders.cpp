@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "assets/game_files.hpp"
+#include "common/error.hpp"
 
 namespace screens {
 
@@ -19,6 +20,16 @@ namespace {
 // The install rules put the game's data here, relative to the program's folder.
 const std::filesystem::path kDataFromBin = VOREZORE_DATA_FROM_BIN;
 const std::filesystem::path kGameName = "vorezore";
+
+// Said instead of guessing a folder: relative paths would name nothing.
+std::filesystem::path KnownWorkingDir(const FolderFacts& facts) {
+  if (facts.WorkingDir.empty()) {
+    throw common::Error(
+        "The folder the game was started in cannot be found (was it deleted?): start the game "
+        "in another folder, or name its folder with --base-dir");
+  }
+  return facts.WorkingDir;
+}
 
 std::optional<std::filesystem::path> InstalledBaseDir(const std::filesystem::path& executable) {
   if (executable.empty()) return std::nullopt;
@@ -37,7 +48,7 @@ std::filesystem::path PlayerDataDir(const FolderFacts& facts) {
   if (facts.Home && !facts.Home->empty()) {
     return (*facts.Home / ".local" / "share" / kGameName).lexically_normal();
   }
-  return facts.WorkingDir;
+  return KnownWorkingDir(facts);
 }
 
 std::optional<std::filesystem::path> Environment(const char* name) {
@@ -57,14 +68,17 @@ std::optional<std::filesystem::path> HomeDir() {
 
 GameFolders ChooseFolders(const FolderFacts& facts) {
   if (facts.BaseDirOption) {
-    std::filesystem::path dir = (facts.WorkingDir / *facts.BaseDirOption).lexically_normal();
+    const std::filesystem::path& option = *facts.BaseDirOption;
+    std::filesystem::path dir = option.is_absolute()
+                                    ? option.lexically_normal()
+                                    : (KnownWorkingDir(facts) / option).lexically_normal();
     if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();
     return {dir, dir};
   }
   if (auto installed = InstalledBaseDir(facts.Executable)) {
     return {*installed, PlayerDataDir(facts)};
   }
-  return {facts.WorkingDir, facts.WorkingDir};
+  return {KnownWorkingDir(facts), KnownWorkingDir(facts)};
 }
 
 FolderFacts ReadFolderFacts() {
@@ -72,7 +86,7 @@ FolderFacts ReadFolderFacts() {
   facts.BaseDirOption = BaseDirOption;
   std::error_code error;
   facts.Executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  facts.WorkingDir = std::filesystem::current_path();
+  facts.WorkingDir = std::filesystem::current_path(error);
   facts.XdgDataHome = Environment("XDG_DATA_HOME");
   facts.Home = HomeDir();
   return facts;

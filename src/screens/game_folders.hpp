@@ -19,7 +19,7 @@ extern std::optional<std::filesystem::path> BaseDirOption;
 struct FolderFacts {
   std::optional<std::filesystem::path> BaseDirOption;
   std::filesystem::path Executable;  // this program's file; empty when unknown
-  std::filesystem::path WorkingDir;
+  std::filesystem::path WorkingDir;  // empty when it cannot be found (it was deleted)
   std::optional<std::filesystem::path> XdgDataHome;  // as set in the environment
   std::optional<std::filesystem::path> Home;
 };
@@ -34,7 +34,8 @@ struct GameFolders {
 // --base-dir serves both. An installed program (pictures in the data folder beside its
 // `bin`) takes its pictures from there and keeps the top ten in the player's data folder,
 // wherever it was started: the home folder's own `Pictures` are the player's photos.
-// Anywhere else, both are the working directory.
+// Anywhere else, both are the working directory. Throws common::Error when the choice needs
+// a working directory that cannot be found.
 GameFolders ChooseFolders(const FolderFacts& facts);
 
 // The facts of this process: its executable, working directory and environment.

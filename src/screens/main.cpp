@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/error.hpp"
 #include "platform/run_application.hpp"
 #include "screens/command_line.hpp"
 #include "screens/game_folders.hpp"
@@ -13,6 +14,9 @@ namespace {
 
 // The status of a refused command line, as command-line programs have it.
 constexpr int kUsageStatus = 2;
+
+// The status of a program that cannot do its work.
+constexpr int kFailureStatus = 1;
 
 // glibc's own starting threshold for serving an allocation by mmap. Left to itself, glibc
 // raises it past the size of the first such block freed, so that the window-sized pictures
@@ -39,6 +43,13 @@ int main(int argc, char** argv) {
   }
   mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
   screens::BaseDirOption = line.BaseDir;
+  try {
+    // Asked before any window: without its folders the game has nothing to show.
+    screens::ChooseFolders(screens::ReadFolderFacts());
+  } catch (const common::Error& error) {
+    std::fprintf(stderr, "vorezore: %s\n", error.what());
+    return kFailureStatus;
+  }
   return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
                                   screens::PreloadPictures);
 }

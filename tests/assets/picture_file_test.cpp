@@ -7,8 +7,11 @@
 // clang-format on
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +119,22 @@ TEST_F(PictureFileTest, FileThatCannotBeOpenedNamesItsFullPath) {
   const auto folder = dir_.Path() / "folder.bmp";
   std::filesystem::create_directories(folder);
   EXPECT_EQ(FailureOf(folder), "Cannot open file " + folder.string());
+}
+
+// A FIFO named as a picture would keep the game waiting for a writer for ever: it is no
+// file to open. The load runs in a child with an alarm, so that a wait fails the test
+// instead of hanging it.
+TEST_F(PictureFileTest, FifoIsRefusedWithoutWaitingForAWriter) {
+  constexpr unsigned kSecondsAllowed = 10;  // a refusal takes none; the wait never ends
+  const auto fifo = dir_.Path() / "bkgr.jpg";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(kSecondsAllowed);
+        std::fputs(FailureOf(fifo).c_str(), stderr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "Cannot open file " + fifo.string());
 }
 
 std::vector<std::uint8_t> WithLittle32(std::vector<std::uint8_t> bytes, std::size_t at,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -28,6 +29,18 @@ TEST(ReadFileBytesTest, TellsMissingFromUnreadable) {
   EXPECT_EQ(ReadFileBytes(folder.Path() / "none").State, FileState::Missing);
   EXPECT_EQ(ReadFileBytes(folder.Path() / "none" / "a").State, FileState::Missing);
   EXPECT_EQ(ReadFileBytes(folder.Path() / "dir").State, FileState::Unreadable);
+}
+
+// A file of any size takes no more memory than a table could: a junk file of 200 MB is
+// read only to the limit (its zeros take no room on disk).
+TEST(ReadFileBytesTest, ReadsNoFurtherThanATableCouldReach) {
+  TempFolder folder;
+  const std::filesystem::path path = folder.Write("a", "[Najbod]\r\n1=5000\r\n");
+  ASSERT_EQ(::truncate(path.c_str(), off_t{200} << 20), 0);
+  const FileBytes file = ReadFileBytes(path);
+  EXPECT_EQ(file.State, FileState::TooLarge);
+  EXPECT_EQ(file.Bytes.size(), kMaxReadBytes);
+  EXPECT_TRUE(file.Bytes.starts_with("[Najbod]\r\n1=5000\r\n"));
 }
 
 TEST(ReplaceFileTest, ReplacesTheFileKeepingItsPermissions) {

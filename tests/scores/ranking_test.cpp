@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -149,6 +150,27 @@ TEST(ConfirmNameTest, SaveCutShortBeforeTheRenameKeepsTheOldFile) {
   EXPECT_EQ(written.Names[1], "\x8Akoda");
   EXPECT_EQ(folder.Read(kFile), kOldFile);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+}
+
+// The scores folder deleted while the name is asked for: it is made again, and the table
+// this game was ranked in is stored there with the name, its other places kept. No score is
+// said to be pushed out by another game, since none was.
+TEST(ConfirmNameTest, FolderDeletedMeanwhileIsMadeAgainWithTheRankedTable) {
+  TempFolder folder;
+  const std::filesystem::path scores = folder.Path() / "scores";
+  HighScoreTable low;  // below every default, so that the defaults would leave 42 out
+  for (int i = 0; i < kPlaces; ++i) low[i] = {50 - 5 * i, "P" + std::to_string(i + 1)};
+  WriteTable(scores, low);
+  HighScores highScores;
+  highScores.RankFinishedGame(scores, 42);
+  std::filesystem::remove_all(scores);
+
+  EXPECT_EQ(highScores.ConfirmName(scores, "Ann"), HighScores::Saved::Stored);
+  const HighScoreTable stored = ReadTable(scores);
+  EXPECT_EQ(stored, highScores.HighScoreTable);
+  EXPECT_EQ(stored[0], low[0]);
+  EXPECT_EQ(stored[2], (HighScoreEntry{42, "Ann"}));
+  EXPECT_EQ(stored[9], low[8]);
 }
 
 // Two copies of the game in one folder, each at the name entry of a game it ranked.

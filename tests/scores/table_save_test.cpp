@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,50 @@ TEST(SaveTableTest, WritableFileInAReadOnlyFolderIsWrittenInPlaceWhole) {
   EXPECT_EQ(folder.Read(kFile), expected);
   EXPECT_EQ(StatusOf(folder.Path() / kFile).st_ino, before);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+}
+
+// A save in place killed once its write is on disk, before the file is cut to the new
+// length, leaves the new table, padded with blanks: never the new bytes followed by the old
+// file's tail.
+TEST(SaveTableTest, InPlaceSaveKilledBeforeItsCutLeavesTheNewTable) {
+  TempFolder folder;
+  // Longer than what replaces it and without a last line break, so that a tail left after
+  // the new bytes would run on into their last value.
+  const std::string old = "[Najbod]\r\n1=5000\r\n[Najime]\r\n1=Old\r\n10=" + std::string(600, 'a');
+  const std::string expected = StoreTable(old, NewTable());
+  ASSERT_LT(expected.size(), old.size());
+  folder.Write(kFile, old);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      ReadOnlyFolder readOnly(folder.Path());
+      WriteTable(folder.Path(), NewTable(), [](const fs::path&) { ::raise(SIGKILL); });
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the save went on";
+
+  const std::string left = folder.Read(kFile);
+  EXPECT_EQ(TableTextFromBytes(left), TableTextFromBytes(expected));
+  EXPECT_EQ(left.substr(0, expected.size()), expected);
+  EXPECT_EQ(left.find_first_not_of(' ', expected.size()), std::string::npos);
+}
+
+// A file longer than any table is read as far as a table could reach, and a save leaves
+// it as it is, with a message that says why, rather than drop what it did not read.
+TEST(SaveTableTest, OverlongFileIsReadInPartAndNotOverwritten) {
+  TempFolder folder;
+  const std::string overlong = kOldFile + std::string(kMaxReadBytes, 'x');
+  folder.Write(kFile, overlong);
+  EXPECT_EQ(ReadTable(folder.Path())[0], (HighScoreEntry{5000, "Old"}));
+  EXPECT_EQ(MessageOfWrite(folder.Path()), "Unable to write to " +
+                                               (folder.Path() / kFile).string() +
+                                               ": at over 1 MB it is no top ten, and it is "
+                                               "kept as it is");
+  EXPECT_EQ(folder.Read(kFile), overlong);
 }
 
 TEST(SaveTableTest, ProtectedFileIsNotReplaced) {

@@ -7,7 +7,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
+#include "common/error.hpp"
 #include "screens/support/play_folder.hpp"
 
 namespace screens {
@@ -138,6 +140,44 @@ TEST(ChoosingFolders, AbsoluteBaseDirIsTakenAsItIs) {
   facts.Executable = scratch.In("prefix/bin/vorezore");
   facts.WorkingDir = scratch.In("home");
   EXPECT_EQ(ChooseFolders(facts), (GameFolders{scratch.In("elsewhere"), scratch.In("elsewhere")}));
+}
+
+// A working directory that was deleted is none: whatever needs it is refused in so many
+// words, and an absolute --base-dir or an installed copy with a home folder play on.
+TEST(ChoosingFolders, WithoutAWorkingDirOnlyWhatNeedsNoneIsChosen) {
+  const Scratch scratch;
+  const auto choose = [&](std::optional<std::filesystem::path> option, const std::string& program,
+                          std::optional<std::string> home) {
+    FolderFacts facts;
+    facts.BaseDirOption = std::move(option);
+    facts.Executable = scratch.In(program);
+    if (home) facts.Home = scratch.In(*home);
+    return ChooseFolders(facts);
+  };
+  EXPECT_EQ(choose(scratch.In("elsewhere"), "build/src/screens/vorezore", {}),
+            (GameFolders{scratch.In("elsewhere"), scratch.In("elsewhere")}));
+  EXPECT_EQ(
+      choose({}, "prefix/bin/vorezore", "home"),
+      (GameFolders{scratch.In("prefix/share/vorezore"), scratch.In("home/.local/share/vorezore")}));
+  const std::string refusal =
+      "The folder the game was started in cannot be found (was it deleted?): start the game in "
+      "another folder, or name its folder with --base-dir";
+  struct Needing {
+    std::optional<std::filesystem::path> option;
+    std::string program;
+    std::optional<std::string> home;
+  };
+  for (const auto& [option, program, home] :
+       {Needing{"elsewhere", "build/src/screens/vorezore", "home"},
+        Needing{{}, "build/src/screens/vorezore", "home"},
+        Needing{{}, "prefix/bin/vorezore", {}}}) {
+    try {
+      choose(option, program, home);
+      ADD_FAILURE() << "chosen without a working directory: " << program;
+    } catch (const common::Error& error) {
+      EXPECT_EQ(error.what(), refusal);
+    }
+  }
 }
 
 // The facts come from this process: its own program file, and the environment with an
