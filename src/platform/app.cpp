@@ -52,6 +52,11 @@ void App::KeyDown(const KeyEvent& key) {
   if (keyForm_) keyForm_->KeyDown(key);
 }
 
+void App::GamepadButton(std::uint8_t button) {
+  keyForm_ = TopmostVisible();
+  if (keyForm_) keyForm_->GamepadButton(button);
+}
+
 void App::TextInput(std::string_view text) {
   Form* form = keyForm_ ? keyForm_ : TopmostVisible();
   if (form && form->Visible()) form->TextInput(text);

@@ -69,6 +69,8 @@ class App {
   void Click(int x, int y);
   void KeyDown(const KeyEvent& key);
   void TextInput(std::string_view text);
+  // A game controller's button went down: it goes where keys go.
+  void GamepadButton(std::uint8_t button);
 
   // Whether the OS window has the input focus.
   void SetActive(bool active);

@@ -16,5 +16,7 @@ inline constexpr assets::Rgb kBlack{0, 0, 0};
 inline constexpr assets::Rgb kWhite{255, 255, 255};
 inline constexpr assets::Rgb kYellow{255, 255, 0};
 inline constexpr assets::Rgb kRed{255, 0, 0};
+// The focus mark around a button picture: the plates' own accent (art/botun.recipe).
+inline constexpr assets::Rgb kFocusMark{255, 152, 40};
 
 }  // namespace platform

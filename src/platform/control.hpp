@@ -39,6 +39,10 @@ class Control {
   // A control with a click handler takes the clicks on its area.
   std::function<void()> OnClick;
 
+  // Runs the click handler through the app's dispatch, as a click or a key that presses
+  // the control does.
+  void Click();
+
   bool Focused() const;
   void SetFocus();
   virtual bool CanFocus() const { return false; }
@@ -72,8 +76,6 @@ class Control {
   // own pixels).
   void InvalidateContent();
   void InvalidateContent(const SDL_Rect& area);
-  // Runs the click handler through the app's dispatch.
-  void Click();
 
  private:
   Form& parent_;

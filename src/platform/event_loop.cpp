@@ -71,8 +71,7 @@ void EventLoop::Handle(const SDL_Event& event) {
       gamepads_.Removed(event.cdevice.which);
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      // A pad's button acts as its key does, on whatever window has the keys.
-      if (const int key = GamepadButtonKey(event.cbutton.button)) app_.KeyDown({.Key = key});
+      app_.GamepadButton(event.cbutton.button);
       break;
     default:
       break;

@@ -5,6 +5,7 @@
 
 #include "platform/app.hpp"
 #include "platform/control.hpp"
+#include "platform/gamepads.hpp"
 
 namespace platform {
 
@@ -148,6 +149,10 @@ void Form::KeyDown(const KeyEvent& key) {
   } else if (activeControl_ && activeControl_->Visible()) {
     activeControl_->KeyDown(key);
   }
+}
+
+void Form::GamepadButton(std::uint8_t button) {
+  if (const int key = GamepadButtonKey(button, gamepadMenu_)) KeyDown({.Key = key});
 }
 
 void Form::TextInput(std::string_view text) {

@@ -60,6 +60,14 @@ class Form {
   virtual void FormClose() {}
   virtual void FormKeyDown(int /*key*/) {}
 
+  // Whether a game controller works the window as a menu (KeyNavigation sets it): see
+  // GamepadButtonKey.
+  bool GamepadMenu() const { return gamepadMenu_; }
+  void SetGamepadMenu(bool on) { gamepadMenu_ = on; }
+  // A game controller's button went down while the window has the keys: by default it acts
+  // as the key it stands for on the window (GamepadButtonKey), if any.
+  virtual void GamepadButton(std::uint8_t button);
+
   // Used by the app.
   void Paint(SDL_Surface* target, SDL_Point origin);
   Control* ControlAt(int x, int y) const;
@@ -92,6 +100,7 @@ class Form {
   bool alphaBlend_ = false;
   std::uint8_t alphaBlendValue_ = 255;
   bool visible_ = false;
+  bool gamepadMenu_ = false;
   Control* activeControl_ = nullptr;
   Control* pressedControl_ = nullptr;
   std::vector<Control*> controls_;

@@ -28,6 +28,23 @@ int Direction(SDL_GameController* pad, SDL_GameControllerButton less,
          kAxisRange;
 }
 
+// What a controller's buttons stand for; some only on a window worked as a menu.
+struct ButtonKey {
+  SDL_GameControllerButton button;
+  int key;
+  bool menuOnly;
+};
+
+constexpr ButtonKey kButtonKeys[] = {
+    {SDL_CONTROLLER_BUTTON_A, kVkSpace, false},
+    {SDL_CONTROLLER_BUTTON_START, kVkEscape, false},
+    {SDL_CONTROLLER_BUTTON_B, kVkEscape, true},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, kVkUp, true},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, kVkDown, true},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, kVkLeft, true},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, kVkRight, true},
+};
+
 }  // namespace
 
 void StartGamepads() {
@@ -39,23 +56,18 @@ void StartGamepads() {
 
 void QuietenGamepadMotion() {
   for (Uint32 type :
-       {SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBATTERYUPDATED,
-        SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONUP, SDL_CONTROLLERDEVICEREMAPPED,
-        SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP,
-        SDL_CONTROLLERSENSORUPDATE}) {
+       {SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYBATTERYUPDATED, SDL_CONTROLLERAXISMOTION,
+        SDL_CONTROLLERBUTTONUP, SDL_CONTROLLERDEVICEREMAPPED, SDL_CONTROLLERTOUCHPADDOWN,
+        SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP, SDL_CONTROLLERSENSORUPDATE}) {
     SDL_EventState(type, SDL_IGNORE);
   }
 }
 
-int GamepadButtonKey(std::uint8_t button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_A:
-      return kVkSpace;
-    case SDL_CONTROLLER_BUTTON_START:
-      return kVkEscape;
-    default:
-      return 0;
+int GamepadButtonKey(std::uint8_t button, bool menu) {
+  for (const ButtonKey& entry : kButtonKeys) {
+    if (entry.button == button && (menu || !entry.menuOnly)) return entry.key;
   }
+  return 0;
 }
 
 std::vector<JoystickReading> ReadGamepads() {

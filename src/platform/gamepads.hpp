@@ -27,13 +27,16 @@ inline constexpr std::uint64_t kGamepadSearchMs = 3000;
 void StartGamepads();
 
 // Leaves on only the events a pad is heard through: plugged in, pulled out, a button
-// pressed (SDL makes a controller's events out of its joystick's, so those stay on too).
-// Motion stays off: the input reader polls the sticks.
+// pressed (SDL makes a controller's events out of its joystick's, so those stay on too,
+// and so do a hat's: many pads' d-pad is one, and its presses move the menus). Motion
+// stays off: the input reader polls the sticks.
 void QuietenGamepadMotion();
 
 // The key a controller's button stands for: the south face button (A) for Space, Start
-// for Escape; 0 for the others.
-int GamepadButtonKey(std::uint8_t button);
+// for Escape. On a window worked as a menu besides, the east face button (B) for Escape,
+// as a pad's way back, and the d-pad for the arrow keys (a game in play reads the d-pad as
+// it reads the sticks, by polling). 0 for the others.
+int GamepadButtonKey(std::uint8_t button, bool menu);
 
 // What each open controller adds to the direction states: either stick and the d-pad, each
 // as a joystick reading.

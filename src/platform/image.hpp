@@ -27,6 +27,14 @@ class Image : public Control {
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
 
+  // Where the picture's top-left is drawn, in the window's pixels; it shows clipped to the
+  // image's area.
+  SDL_Point PictureOrigin() const;
+  // Whether a pixel of the window lies in the image's shape: on its area, where the picture
+  // has a pixel not of its bottom-left pixel's colour (a plate's own outline, transparent or
+  // not), or anywhere on its area without a picture.
+  bool InShape(int x, int y) const;
+
   void Paint(SDL_Surface* target, SDL_Point origin) override;
 
  private:

@@ -31,6 +31,10 @@ int VirtualKey(SDL_Keycode key) {
   return 0;
 }
 
+bool PressesButton(const KeyEvent& key) {
+  return !key.Repeat && (key.Key == kVkReturn || key.Key == kVkSpace);
+}
+
 KeyEvent ToKeyEvent(const SDL_KeyboardEvent& event) {
   return {.Key = VirtualKey(event.keysym.sym),
           .Ctrl = (event.keysym.mod & KMOD_CTRL) != 0,

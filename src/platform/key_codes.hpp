@@ -21,6 +21,10 @@ struct KeyEvent {
   bool Repeat = false;  // an auto-repeat of a key held down
 };
 
+// Enter or Space, pressed afresh: the keys that press a focused button. An auto-repeat does
+// not press, so that a key held down presses once.
+bool PressesButton(const KeyEvent& key);
+
 // An SDL key-down as the windows receive it.
 KeyEvent ToKeyEvent(const SDL_KeyboardEvent& event);
 

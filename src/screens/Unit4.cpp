@@ -58,7 +58,8 @@ TForm4::TForm4(platform::App& app)
       Label5(*this, {16, 136, 337, 39}),
       Label6(*this, {16, 176, 337, 41}),
       Image1(*this, {128, 232, 89, 49}),
-      Label7(*this, {152, 248, 41, 16}) {
+      Label7(*this, {152, 248, 41, 16}),
+      Navigation(*this) {
   StoryShown = false;
   SetColor(platform::kBlack);
   SetUpText(Label1, "Your team is sent to explore a new world...", false);
@@ -88,6 +89,7 @@ TForm4::TForm4(platform::App& app)
             "case you meet the Vorezore...",
             true);
   SetUpCloseButton(Image1, Label7, [this] { Image1Click(); });
+  Navigation.AddBack(Image1);
 }
 
 void TForm4::FormCreate() {

@@ -2,6 +2,7 @@
 
 #include "platform/form.hpp"
 #include "platform/image.hpp"
+#include "platform/key_navigation.hpp"
 #include "platform/label.hpp"
 
 namespace screens {
@@ -30,6 +31,8 @@ class TForm4 : public platform::Form {
   platform::Label Label6;
   platform::Image Image1;
   platform::Label Label7;
+  // Escape, or Enter on Close.
+  platform::KeyNavigation Navigation;
 };
 
 extern TForm4* Form4;

@@ -78,7 +78,8 @@ TForm5::TForm5(platform::App& app)
       Label20(*this, Cell(kScoreX, kRowTops[9])),
       Label30(*this, Cell(kNameX, kRowTops[9])),
       Image1(*this, {64, 288, 97, 49}),
-      Label34(*this, {88, 304, 41, 16}) {
+      Label34(*this, {88, 304, 41, 16}),
+      Navigation(*this) {
   ScoresShown = false;
   SetColor(platform::kBlack);
   SetUpCell(Label31, "Place");
@@ -91,6 +92,7 @@ TForm5::TForm5(platform::App& app)
     SetUpCell(*Names()[i], defaults.Names[i]);
   }
   SetUpCloseButton(Image1, Label34, [this] { Image1Click(); });
+  Navigation.AddBack(Image1);
 }
 
 void TForm5::FormCreate() {

@@ -4,6 +4,7 @@
 
 #include "platform/form.hpp"
 #include "platform/image.hpp"
+#include "platform/key_navigation.hpp"
 #include "platform/label.hpp"
 #include "scores/high_score_table.hpp"
 
@@ -31,7 +32,7 @@ class TForm5 : public platform::Form {
   Column Names();
 
   // The column heads, then the table row by row across (a long score runs under the name
-  // beside it), then the Close button.
+  // beside it), then the Close button and the keys' focus mark.
   platform::Label Label31;
   platform::Label Label32;
   platform::Label Label33;
@@ -67,6 +68,8 @@ class TForm5 : public platform::Form {
   platform::Label Label30;
   platform::Image Image1;
   platform::Label Label34;
+  // Escape, or Enter on Close.
+  platform::KeyNavigation Navigation;
 };
 
 extern TForm5* Form5;

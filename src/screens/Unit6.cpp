@@ -1,5 +1,7 @@
 #include "screens/Unit6.hpp"
 
+#include <SDL2/SDL_gamecontroller.h>
+
 #include <string_view>
 
 #include "platform/app.hpp"
@@ -43,6 +45,11 @@ TForm6::TForm6(platform::App& app)
 
 void TForm6::FormClose() {
   flow::NameEntryClosed();
+}
+
+void TForm6::GamepadButton(std::uint8_t button) {
+  if (button == SDL_CONTROLLER_BUTTON_A) return Button1.Click();
+  Form::GamepadButton(button);
 }
 
 void TForm6::Button1Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/button.hpp"
 #include "platform/edit.hpp"
 #include "platform/form.hpp"
@@ -14,6 +16,9 @@ class TForm6 : public platform::Form {
   explicit TForm6(platform::App& app);
 
   void FormClose() override;
+  // A player with only a pad cannot type: its A presses OK wherever the focus is, storing
+  // the name the field offers.
+  void GamepadButton(std::uint8_t button) override;
 
   void Button1Click();  // OK
 

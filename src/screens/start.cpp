@@ -73,7 +73,8 @@ TForm3::TForm3(platform::App& app)
       Label4(*this, SmallLabel(120)),
       Label5(*this, SmallLabel(168)),
       Label6(*this, SmallLabel(216)),
-      Label7(*this, SmallLabel(264)) {
+      Label7(*this, SmallLabel(264)),
+      Navigation(*this) {
   Image9.SetCenter(true);
   Image9.OnClick = [this] { Image9Click(); };
   SetUpButton(Image1, Label1, "New Game", [this] { image1Click(); });
@@ -84,6 +85,10 @@ TForm3::TForm3(platform::App& app)
   SetUpButton(Image5, Label5, "Medium", [this] { Image5Click(); });
   SetUpButton(Image6, Label6, "Hard", [this] { Image6Click(); });
   SetUpButton(Image7, Label7, "Cancel", [this] { Image7Click(); });
+  for (platform::Image* button : {&Image1, &Image8, &Image3, &Image2, &Image4, &Image5, &Image6}) {
+    Navigation.Add(*button);
+  }
+  Navigation.AddBack(Image7);
 }
 
 void TForm3::FormCreate() {

@@ -3,6 +3,7 @@
 #include "assets/picture_file.hpp"
 #include "platform/form.hpp"
 #include "platform/image.hpp"
+#include "platform/key_navigation.hpp"
 #include "platform/label.hpp"
 
 namespace core {
@@ -36,7 +37,8 @@ class TForm3 : public platform::Form {
   void ShowDifficultyItems();
   void HideDifficultyItems();
 
-  // Declared bottom to top: the backdrop, the button pictures, their labels.
+  // Declared bottom to top: the backdrop, the button pictures, their labels, the keys' focus
+  // mark.
   platform::Image Image9;
   platform::Image Image1;
   platform::Image Image8;
@@ -54,6 +56,8 @@ class TForm3 : public platform::Form {
   platform::Label Label5;
   platform::Label Label6;
   platform::Label Label7;
+  // The main items from top to bottom, then the difficulties; Escape is Cancel.
+  platform::KeyNavigation Navigation;
 
  private:
   void SetMainItemsVisible(bool visible);

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/game.hpp"
 #include "core/ghost.hpp"
 #include "core/pacman.hpp"
 #include "platform/event_loop.hpp"
 #include "platform/gamepads.hpp"
+#include "scores/high_score_table.hpp"
 #include "screens/DXDrUnit2.hpp"
+#include "screens/Unit5.hpp"
+#include "screens/Unit6.hpp"
 #include "screens/gover.hpp"
 #include "screens/start.hpp"
 #include "screens/support/program_fixture.hpp"
@@ -20,6 +25,8 @@ namespace {
 using screens::Form1;
 using screens::Form2;
 using screens::Form3;
+using screens::Form5;
+using screens::Form6;
 
 constexpr int kFrameMs = 14;
 constexpr Sint16 kFullLeft = -32768;
@@ -58,6 +65,53 @@ class VirtualPad {
   }
   void Tilt(SDL_GameControllerAxis axis, Sint16 value) {
     SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+  }
+
+ private:
+  int index_ = -1;
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+// A pad whose d-pad is a hat, as many pads' is, known to SDL through a mapping of its own.
+class HatPad {
+ public:
+  static constexpr Uint16 kVendor = 0x1234;
+  static constexpr Uint16 kProduct = 0x5678;
+
+  ~HatPad() {
+    if (joystick_) SDL_JoystickClose(joystick_);
+    if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+  }
+
+  void PlugIn() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.naxes = 2;
+    desc.nbuttons = 3;
+    desc.nhats = 1;
+    desc.name = "Hat pad";
+    // A maker and a product, as a real pad has: without them SDL did not take the mapping.
+    desc.vendor_id = kVendor;
+    desc.product_id = kProduct;
+    // Its identity is known only once it is plugged in: plugged in again with its mapping.
+    index_ = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index_, 0) << SDL_GetError();
+    char guid[33];
+    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index_), guid, sizeof guid);
+    SDL_JoystickDetachVirtual(index_);
+    const std::string mapping = std::string(guid) +
+                                ",Hat pad,a:b0,b:b1,start:b2,leftx:a0,lefty:a1,"
+                                "dpup:h0.1,dpright:h0.2,dpdown:h0.4,dpleft:h0.8,";
+    ASSERT_GE(SDL_GameControllerAddMapping(mapping.c_str()), 0) << SDL_GetError();
+    index_ = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index_, 0) << SDL_GetError();
+    joystick_ = SDL_JoystickOpen(index_);
+    ASSERT_NE(joystick_, nullptr) << SDL_GetError();
+  }
+
+  void Push(Uint8 hat) { SDL_JoystickSetVirtualHat(joystick_, 0, hat); }
+  void Hold(int button, bool down) {
+    SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
   }
 
  private:
@@ -220,6 +274,68 @@ TEST_F(GamepadTest, APadPluggedInOutAndInAgainWhileTheGameRunsKeepsWorking) {
   pad.Tilt(SDL_CONTROLLER_AXIS_LEFTX, kFullRight);
   Wait(kFrameMs);
   EXPECT_GT(player.X, x);
+}
+
+TEST_F(GamepadTest, TheDpadMovesAmongTheMenusButtonsAPressesAndBGoesBack) {
+  PlugIn();
+  Tap(SDL_CONTROLLER_BUTTON_A);  // shows the focus, on New Game
+  EXPECT_TRUE(MainItemsVisible());
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(Form5->Visible()) << "High scores";
+  Tap(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_FALSE(Form5->Visible());
+  EXPECT_TRUE(MainItemsVisible());
+
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(DifficultyItemsVisible()) << "New Game";
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(MainItemsVisible()) << "Start goes back as B does";
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_TRUE(Form1->Visible());
+  EXPECT_EQ(State().Difficulty, core::Difficulty::Medium);
+
+  Tap(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_TRUE(Form1->Visible()) << "B has no use in play";
+}
+
+TEST_F(GamepadTest, ADpadThatIsAHatMovesTheMenuToo) {
+  HatPad hatPad;
+  hatPad.PlugIn();
+  Wait(0);
+  const auto push = [&](Uint8 hat) {
+    hatPad.Push(hat);
+    Wait(platform::kGamepadPollMs);
+    hatPad.Push(SDL_HAT_CENTERED);
+    Wait(platform::kGamepadPollMs);
+  };
+  push(SDL_HAT_DOWN);  // shows the focus, on New Game
+  push(SDL_HAT_DOWN);
+  push(SDL_HAT_DOWN);
+  push(SDL_HAT_UP);
+  hatPad.Hold(0, true);  // A
+  Wait(platform::kGamepadPollMs);
+  EXPECT_TRUE(Form5->Visible()) << "High scores";
+}
+
+TEST_F(GamepadTest, ItsSouthButtonStoresTheNameWhereverTheFocusIs) {
+  PlugIn();
+  WriteTable(TableOf(0));
+  PlayGameEndingWith(500);
+  Tap(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(Form6->Visible());
+  ASSERT_EQ(Form6->ActiveControl(), &Form6->Edit1);
+  Type("Pad");
+
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_EQ(scores::ReadTableText(Path()).Names[0], "Pad");
 }
 
 }  // namespace

@@ -102,10 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, OpenAndCloseTest,
 
 class StayOpenTest : public SideWindowTest, public ::testing::WithParamInterface<Window> {};
 
-TEST_P(StayOpenTest, EscapeAndClicksOnItsOwnTextLeaveItOpen) {
+TEST_P(StayOpenTest, ClicksOnItsOwnTextLeaveItOpen) {
   platform::Form& opened = Open(GetParam());
 
-  Press(platform::kVkEscape);
   const SDL_Point origin = app.FormOrigin(opened);
   app.Click(origin.x + 20, origin.y + 20);
 
