@@ -24,6 +24,9 @@
 #              read when the game over shows (the game's CPU falls to nothing)
 #
 # Usage: bench/screens/measure.sh [build folder, default build/dev]
+# With VOREZORE_RENDERER=gpu the game presents through SDL's accelerated renderer, on
+# Mesa's software OpenGL under Xvfb: the path a player with a GPU takes, which must keep the
+# game's pace (71 fps) as the software path does.
 # Builds the targets it needs there (vorezore, pictures, floor_loop, floor_start; the
 # folder must be configured with the tests and benchmarks on). Needs Xvfb, xdotool, xev,
 # ImageMagick, and tesseract for the frame rate.

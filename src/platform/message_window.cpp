@@ -6,6 +6,7 @@
 #include "platform/app.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/presenter.hpp"
+#include "platform/window_buffer.hpp"
 
 namespace platform {
 
@@ -85,6 +86,12 @@ MessageWindow::MessageWindow(App& app, SDL_Window* owner, const std::string& cap
                              SDL_WINDOW_HIDDEN | (owner_ ? SDL_WINDOW_SKIP_TASKBAR : 0));
   SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
   if (!window_) return;
+  // Where the game cannot draw on this display the box would show nothing: SDL's stands in.
+  if (!Drawable(SDL_GetWindowSurface(window_))) {
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return;
+  }
   id_ = SDL_GetWindowID(window_);
   if (owner_) SDL_SetWindowModalFor(window_, owner_);
   frame_ = assets::CreateSurface(size.x, size.y);

@@ -29,7 +29,7 @@ class MessageWindow {
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
 
-  // Whether the OS window could be made.
+  // Whether the OS window could be made, with pixels the game can draw on.
   bool Opened() const { return window_ != nullptr; }
   // Waits in SDL's queue until the player closes the box.
   void Run();

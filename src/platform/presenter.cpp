@@ -14,6 +14,9 @@
 #include <system_error>
 #include <utility>
 
+#include "common/error.hpp"
+#include "platform/pixel_density.hpp"
+#include "platform/rendering.hpp"
 #include "platform/scaled_blit.hpp"
 
 namespace platform {
@@ -47,6 +50,16 @@ void FillAround(SDL_Surface* surface, const SDL_Rect& area, Uint32 color) {
   for (const SDL_Rect& band : bands) {
     if (band.w > 0 && band.h > 0) SDL_FillRect(surface, &band, color);
   }
+}
+
+// What the player is told where the window's pixels are none the game can draw: SDL knows
+// no format for them (an X server at depth 30), or they index a palette (depth 8).
+std::string UndrawableDisplay(const SDL_Surface* surface) {
+  const std::string why =
+      surface ? std::to_string(surface->format->BitsPerPixel) + "-bit colour through a palette"
+              : std::string(SDL_GetError());
+  return "This display's pixel format cannot be drawn (" + why +
+         "): start the game on a display with 24-bit colour";
 }
 
 bool HasGpuDevice() {
@@ -114,12 +127,8 @@ bool OpenGlProbe::OnlySoftware() {
 }
 
 Presenter::Presenter(WindowLayout& layout, bool accelerated)
-    : layout_(layout), window_(layout.Window()) {
-  if (accelerated) {
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  }
-  if (!renderer_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    : layout_(layout), window_(layout.Window()), accelerated_(accelerated) {
+  SetPresentingHints(accelerated);
 }
 
 Presenter::~Presenter() {
@@ -128,15 +137,15 @@ Presenter::~Presenter() {
 }
 
 SDL_Surface* Presenter::Canvas(SDL_Point size, bool& fresh) {
-  if (renderer_) return nullptr;
+  if (accelerated_) return nullptr;
   if (layout_.Fit(size)) refitted_ = true;
   if (!buffer_) buffer_ = MakeWindowBuffer(window_);
   SDL_Surface* window = buffer_->Surface();
-  const Viewport& view = layout_.View();
-  if (!window || !ShownAsIs(view, window)) {
+  if (!window || !ShownAsIs(PixelView(window->w), window)) {
     canvas_.reset();
     return nullptr;
   }
+  const Viewport& view = pixelView_;
   // A window surface not presented on yet (see PresentSoftware) may have taken the place
   // of the one the canvas lay on.
   const bool moved = !canvas_ || canvasWindow_ != window || window->userdata != this ||
@@ -155,12 +164,22 @@ SDL_Surface* Presenter::Canvas(SDL_Point size, bool& fresh) {
 
 void Presenter::Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
   if (layout_.Fit({frame->w, frame->h}) || std::exchange(refitted_, false)) whole = true;
+  if (accelerated_ && !renderer_) MakeRenderer();
   if (renderer_) {
     PresentAccelerated(frame);
   } else {
     PresentSoftware(frame, whole, changed);
   }
   if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN)) SDL_ShowWindow(window_);
+}
+
+// Made once the window has its size: a compositor (weston) places a window by the size of
+// its first picture, and the renderer's first one would be the size the window had then.
+void Presenter::MakeRenderer() {
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_) return;
+  accelerated_ = false;
+  SetPresentingHints(false);
 }
 
 void Presenter::PresentAccelerated(SDL_Surface* frame) {
@@ -176,8 +195,11 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
   SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  const SDL_Rect area = layout_.View().Area;
+  int width = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+  const SDL_Rect area = PixelView(width).Area;
   SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+  if (beforeShowing_) beforeShowing_();
   SDL_RenderPresent(renderer_);
 }
 
@@ -186,10 +208,12 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
   // Made once the window has its size, so the first buffer is the one kept.
   if (!buffer_) buffer_ = MakeWindowBuffer(window_);
   SDL_Surface* surface = buffer_->Surface();
-  if (!surface) {
+  if (!Drawable(surface)) {
+    if (!drawnOn_) throw common::Error(UndrawableDisplay(surface));
     unsent_ = true;  // the frame shown is no longer the one kept
     return;
   }
+  drawnOn_ = true;
   if (frame == canvas_.get()) {
     PresentCanvas(surface, whole, hinted);
     return;
@@ -202,7 +226,7 @@ void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,
   }
   const std::vector<SDL_Rect>& changed = ChangedAreas(frame, whole, hinted);
   if (changed.empty()) return;
-  const Viewport& view = layout_.View();
+  const Viewport& view = PixelView(surface->w);
   SDL_Surface* target = DrawingTarget(frame, surface);
   const SDL_Rect all{0, 0, surface->w, surface->h};
   // Around a frame that does not fill the window (full screen) the window is black.
@@ -250,7 +274,7 @@ void Presenter::PresentCanvas(SDL_Surface* window, bool whole,
     window->userdata = this;
     whole = true;
   }
-  const Viewport& view = layout_.View();
+  const Viewport& view = PixelView(window->w);
   if (whole) {
     FillAround(window, view.Area, SDL_MapRGB(window->format, 0, 0, 0));
     buffer_->Send(nullptr, 0);
@@ -268,6 +292,11 @@ void Presenter::PresentCanvas(SDL_Surface* window, bool whole,
     }
   }
   if (!sent_.empty()) buffer_->Send(sent_.data(), static_cast<int>(sent_.size()));
+}
+
+const Viewport& Presenter::PixelView(int drawnWidth) {
+  pixelView_ = InPixels(layout_.View(), PixelDensity(window_, drawnWidth));
+  return pixelView_;
 }
 
 SDL_Surface* Presenter::DrawingTarget(SDL_Surface* frame, SDL_Surface* window) {

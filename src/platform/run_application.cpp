@@ -14,6 +14,7 @@
 #include "platform/gamepads.hpp"
 #include "platform/message_box.hpp"
 #include "platform/presenter.hpp"
+#include "platform/rendering.hpp"
 #include "platform/startup_thread.hpp"
 #include "platform/window_layout.hpp"
 #include "platform/x_errors.hpp"
@@ -66,7 +67,9 @@ void QuietenIdleEvents() {
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
                    std::optional<int> scale, const std::function<void()>& prepare) {
   SetUpEnding();
-  OpenGlProbe probe;
+  const Rendering rendering = RequestedRendering();
+  std::optional<OpenGlProbe> probe;
+  if (rendering == Rendering::Automatic) probe.emplace();
   std::optional<SdlSession> sdl;  // begun after the startup work, ended after it
   StartupThread startup([&prepare] {
     PrepareFonts();
@@ -78,7 +81,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
   std::unique_ptr<SDL_Window, WindowCloser> window(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
-                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN));
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) return NoDisplay(title, SDL_GetError());
   QuietenIdleEvents();
   SDL_StartTextInput();
@@ -90,7 +93,9 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
   auto presenterMade = [&]() -> Presenter& {
-    if (!presenter) presenter.emplace(layout, !probe.OnlySoftware());
+    if (!presenter) {
+      presenter.emplace(layout, rendering == Rendering::Gpu || (probe && !probe->OnlySoftware()));
+    }
     return *presenter;
   };
   app.SetMessageSink([&](const std::string& caption, const std::string& text) {
@@ -126,7 +131,8 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     EventLoop(app, &layout).Run();
     app.Finalize();
   } catch (const std::exception& error) {
-    // Only a window that cannot be built at all gets here; handlers are caught inside.
+    // Only a window that cannot be built at all, or a display the game cannot draw on,
+    // gets here; handlers are caught inside.
     app.ShowMessage(error.what());
     return 1;
   }

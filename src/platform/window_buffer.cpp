@@ -4,6 +4,10 @@
 
 namespace platform {
 
+bool Drawable(const SDL_Surface* surface) {
+  return surface && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
+}
+
 std::unique_ptr<WindowBuffer> MakeWindowBuffer(SDL_Window* window) {
   if (auto shared = SharedWindowBuffer::For(window)) return shared;
   return std::make_unique<SdlWindowBuffer>(window);

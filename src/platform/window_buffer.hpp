@@ -21,6 +21,10 @@ class WindowBuffer {
   virtual void Send(const SDL_Rect* areas, int count) = 0;
 };
 
+// Whether the game can draw on a window's pixels: there are some (SDL knows no format for
+// an X server at depth 30), and they are colours, not a palette's indices (depth 8).
+bool Drawable(const SDL_Surface* surface);
+
 // The best buffer for the window: shared with the X server where it can be, SDL's own
 // otherwise.
 std::unique_ptr<WindowBuffer> MakeWindowBuffer(SDL_Window* window);

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/key_codes.hpp"
 #include "platform/presenter.hpp"
+#include "platform/rendering.hpp"
 #include "platform/window_layout.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"
@@ -45,7 +47,9 @@ bool OnX11() {
 // After every present the OS window's surface must be what a whole presentation of that
 // frame gives: every changed region sent, and nothing stale left anywhere. With
 // SDL_VIDEODRIVER=x11 (run so under Xvfb, see tests/e2e) the same holds for what the X
-// server shows, read back from it.
+// server shows, read back from it. With VOREZORE_RENDERER=gpu as well, the frames go
+// through the accelerated renderer (on Mesa's software OpenGL under Xvfb), and what it
+// drew is read back before each frame is shown.
 class Presentation : public testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() {
@@ -63,7 +67,8 @@ class Presentation : public testing::TestWithParam<int> {
     // and the whole frame the loop sends after the Expose is no part of this test.
     if (OnX11()) SDL_ShowWindow(window);
     layout.emplace(program.app, window, GetParam());
-    presenter.emplace(*layout, false);
+    presenter.emplace(*layout, gpu);
+    presenter->SetBeforeShowing([this] { ReadRenderer(); });
     program.app.SetCanvasSource(
         [this](SDL_Point size, bool& fresh) { return presenter->Canvas(size, fresh); });
     program.app.SetPresenter(
@@ -73,6 +78,7 @@ class Presentation : public testing::TestWithParam<int> {
         });
     program.Start();
     Settle();
+    if (gpu) ExpectRendererThatNeverWaits();
   }
 
   void TearDown() override {
@@ -100,6 +106,26 @@ class Presentation : public testing::TestWithParam<int> {
     Settle();
   }
 
+  void ExpectRendererThatNeverWaits() {
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    ASSERT_TRUE(presenter->Accelerated() && renderer) << SDL_GetError();
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0) << SDL_GetError();
+    EXPECT_EQ(info.flags & SDL_RENDERER_PRESENTVSYNC, 0u) << info.name << " waits for vsync";
+  }
+
+  void ReadRenderer() {
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    rendered = assets::CreateSurface(width, height);
+    if (SDL_RenderReadPixels(renderer, nullptr, rendered->format->format, rendered->pixels,
+                             rendered->pitch) != 0) {
+      rendered.reset();
+    }
+  }
+
   // Every window composed afresh: the frame handed on, which may have been composed only
   // where something was drawn, must be the same.
   const SDL_Surface* WholeComposition(const SDL_Surface* frame) {
@@ -125,10 +151,9 @@ class Presentation : public testing::TestWithParam<int> {
   void ExpectWholePresentation(const SDL_Surface* frame) {
     ++presents;
     if (mismatched) return;  // one report is enough
-    assets::SurfacePtr read;
-    if (OnX11()) read = ShownOnX11(window);
-    const SDL_Surface* shown = OnX11() ? read.get() : SDL_GetWindowSurface(window);
-    ASSERT_NE(shown, nullptr);
+    assets::SurfacePtr read = gpu ? std::move(rendered) : OnX11() ? ShownOnX11(window) : nullptr;
+    const SDL_Surface* shown = gpu || OnX11() ? read.get() : SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr) << SDL_GetError();
     int scale = GetParam();
     SDL_Point size{frame->w * scale, frame->h * scale};
     if (layout->FullScreen()) {
@@ -157,12 +182,14 @@ class Presentation : public testing::TestWithParam<int> {
     }
   }
 
+  const bool gpu = platform::RequestedRendering() == platform::Rendering::Gpu;
   PlayFolder folder;
   Program program;
   SDL_Window* window = nullptr;
   std::optional<platform::WindowLayout> layout;
   std::optional<platform::Presenter> presenter;
   assets::SurfacePtr whole;
+  assets::SurfacePtr rendered;  // what the renderer drew, before it was shown
   int presents = 0;
   bool mismatched = false;
 };
