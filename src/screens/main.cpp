@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   }
   mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
   screens::BaseDirOption = line.BaseDir;
+  const assets::SurfacePtr icon = screens::WindowIcon();
   return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
-                                  screens::PreloadPictures);
+                                  screens::PreloadPictures, icon.get());
 }
