@@ -62,7 +62,18 @@ void App::TextInput(std::string_view text) {
   if (form && form->Visible()) form->TextInput(text);
 }
 
-void App::SetActive(bool active) {
+void App::SetActive(bool focused) {
+  focused_ = focused;
+  UpdateActive();
+}
+
+void App::SetMinimized(bool minimized) {
+  minimized_ = minimized;
+  UpdateActive();
+}
+
+void App::UpdateActive() {
+  const bool active = focused_ && !minimized_;
   if (active == active_) return;
   active_ = active;
   const std::uint64_t now = Now();

@@ -72,8 +72,10 @@ class App {
   // A game controller's button went down: it goes where keys go.
   void GamepadButton(std::uint8_t button);
 
-  // Whether the OS window has the input focus.
-  void SetActive(bool active);
+  // Whether the OS window has the input focus, and whether it is iconified. The app is
+  // active (its frame timers run) while it has the focus and is not iconified.
+  void SetActive(bool focused);
+  void SetMinimized(bool minimized);
   bool Active() const { return active_; }
 
   void SetClock(const Clock& clock) { clock_ = &clock; }
@@ -147,6 +149,7 @@ class App {
 
  private:
   void Adopt(std::unique_ptr<Form> form);
+  void UpdateActive();
   Form* FormAt(int x, int y) const;
   // Paints a translucent window over what the target holds in the clip, a band of rows at
   // a time: a layer the size of the window would hold 1.2 MB for the rest of the program.
@@ -167,6 +170,8 @@ class App {
   CanvasSource canvasSource_;
   FontCache fonts_;
   bool terminated_ = false;
+  bool focused_ = false;
+  bool minimized_ = false;
   bool active_ = false;
   bool needsPresent_ = false;
   bool presentWhole_ = false;

@@ -86,10 +86,19 @@ void EventLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       app_.SetActive(false);
       break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      app_.SetMinimized(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      app_.SetMinimized(false);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (layout_) layout_->Resized({event.data1, event.data2});
+      app_.InvalidateWhole();
+      break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_MOVED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
       app_.InvalidateWhole();
       break;
     case SDL_WINDOWEVENT_CLOSE:

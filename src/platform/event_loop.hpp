@@ -13,8 +13,8 @@ class WindowLayout;
 // The message loop: waits (see EventWait) until the next event or the next timer deadline (never
 // spinning), feeds the events to the app, runs the timers that are due, and presents
 // when something visible changed. Runs until the app is terminated. With the OS window's
-// layout, clicks are mapped from the window's pixels to the frame's, and F11 and
-// Alt+Enter switch full screen.
+// layout, clicks are mapped from the window's pixels to the frame's, F11 and Alt+Enter
+// switch full screen, and a size the window manager imposes is filled.
 class EventLoop {
  public:
   explicit EventLoop(App& app, WindowLayout* layout = nullptr);

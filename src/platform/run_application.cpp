@@ -65,7 +65,8 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
-                   std::optional<int> scale, const std::function<void()>& prepare) {
+                   std::optional<int> scale, const std::function<void()>& prepare,
+                   SDL_Surface* icon) {
   SetUpEnding();
   const Rendering rendering = RequestedRendering();
   std::optional<OpenGlProbe> probe;
@@ -79,10 +80,14 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   sdl.emplace();
   if (!sdl->video) return NoDisplay(title, SDL_GetError());
   if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
+  // Resizable, so that the desktop may give the window another size (the frame is fitted
+  // into it, see WindowLayout::Resized) rather than holding it to the size the game asked.
   std::unique_ptr<SDL_Window, WindowCloser> window(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
-                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI));
+                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+                           SDL_WINDOW_RESIZABLE));
   if (!window) return NoDisplay(title, SDL_GetError());
+  if (icon) SDL_SetWindowIcon(window.get(), icon);
   QuietenIdleEvents();
   SDL_StartTextInput();
   startup.Wait();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL2/SDL_surface.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,9 +17,10 @@ class App;
 // draw on (said in a message box). `scale`, when given, replaces the scale chosen for the
 // screen (see WindowLayout). `prepare` runs on a thread of its own while the display is
 // opened, before any window is created: work that needs no display, such as preloading
-// pictures (assets::PreloadPictures).
+// pictures (assets::PreloadPictures). `icon`, when given, is the OS window's icon
+// (_NET_WM_ICON on X11), which the desktop shows in its taskbar.
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
                    std::optional<int> scale = std::nullopt,
-                   const std::function<void()>& prepare = {});
+                   const std::function<void()>& prepare = {}, SDL_Surface* icon = nullptr);
 
 }  // namespace platform

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorezore: %s\n", error.what());
     return kFailureStatus;
   }
+  const assets::SurfacePtr icon = screens::WindowIcon();
   return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
-                                  screens::PreloadPictures);
+                                  screens::PreloadPictures, icon.get());
 }

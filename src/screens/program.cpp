@@ -1,12 +1,15 @@
 #include "screens/program.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "assets/game_files.hpp"
 #include "assets/image_set.hpp"
 #include "assets/picture_file.hpp"
+#include "embedded/window_icon.hpp"
 #include "platform/app.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit4.hpp"
@@ -35,6 +38,15 @@ void CreateForms(platform::App& app) {
   app.CreateForm(Form5);
   app.CreateForm(Form6);
   assets::DropPreloadedPictures();
+}
+
+assets::SurfacePtr WindowIcon() {
+  const std::span<const std::uint32_t> argb = embedded::WindowIconArgb();
+  constexpr int kSide = embedded::kWindowIconSide;
+  // SDL only reads the pixels of a surface made over them.
+  return assets::SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint32_t*>(argb.data()), kSide, kSide, 32,
+      kSide * static_cast<int>(sizeof(std::uint32_t)), assets::kPixelFormat));
 }
 
 }  // namespace screens

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "assets/picture.hpp"
+
 namespace platform {
 class App;
 }
@@ -14,5 +16,9 @@ void PreloadPictures();
 // story, high scores, name entry. Each window's create handler runs as it is created;
 // what was preloaded and not taken is let go.
 void CreateForms(platform::App& app);
+
+// The window's icon, the astronaut of the desktop entry: a surface over the pixels built
+// into the program, so that it costs nothing to load.
+assets::SurfacePtr WindowIcon();
 
 }  // namespace screens

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "platform/event_loop.hpp"
 #include "platform/form.hpp"
 #include "platform/key_codes.hpp"
@@ -66,6 +68,36 @@ TEST_F(EventLoopTest, TranslatesKeysTextAndFocus) {
   loop.Handle(event);
   EXPECT_TRUE(app.Terminated());
   EXPECT_EQ(FormLog(), (std::vector<std::string>{"main.Key27", "main.Close"}));
+}
+
+// Iconified, the window pauses the game as losing the focus does; the game runs again
+// once the window is both restored and focused, in whichever order those come.
+TEST_F(EventLoopTest, AnIconifiedWindowIsInactiveUntilRestoredAndFocused) {
+  constexpr Uint8 kGained = SDL_WINDOWEVENT_FOCUS_GAINED, kLost = SDL_WINDOWEVENT_FOCUS_LOST,
+                  kIconified = SDL_WINDOWEVENT_MINIMIZED, kRestored = SDL_WINDOWEVENT_RESTORED;
+  struct Case {
+    std::vector<Uint8> events;
+    bool active;
+  };
+  const Case cases[] = {
+      {{kGained, kIconified}, false},
+      {{kGained, kIconified, kRestored}, true},
+      {{kGained, kIconified, kLost, kRestored}, false},
+      {{kGained, kIconified, kLost, kRestored, kGained}, true},
+      {{kIconified, kGained}, false},
+      {{kIconified, kGained, kRestored}, true},
+  };
+  for (const Case& sequence : cases) {
+    platform::App app;
+    platform::EventLoop loop(app);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    for (const Uint8 happened : sequence.events) {
+      event.window.event = happened;
+      loop.Handle(event);
+    }
+    EXPECT_EQ(app.Active(), sequence.active) << "after " << sequence.events.size() << " events";
+  }
 }
 
 TEST_F(EventLoopTest, TheWindowsCloseRequestClosesTheTopmostWindowAndOnTheMainOneEndsTheLoop) {

@@ -4,10 +4,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/colors.hpp"
 #include "platform/event_loop.hpp"
 #include "platform/image.hpp"
 #include "platform/presenter.hpp"
@@ -81,6 +83,23 @@ class Layout : public platform_test::DummyVideoTest {
     event.key.repeat = repeat;
     loop->Handle(event);
     Settle();
+  }
+
+  // The window manager gives the window a size, and the game hears of it as from SDL.
+  void Impose(SDL_Point size) {
+    SDL_SetWindowSize(window, size.x, size.y);
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1) {
+      if (event.window.windowID == SDL_GetWindowID(window)) loop->Handle(event);
+    }
+    Settle();
+  }
+
+  // The colour of a pixel the window shows.
+  std::uint32_t Shown(int x, int y) const {
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    return static_cast<const std::uint32_t*>(shown->pixels)[y * shown->pitch / 4 + x] & 0xFFFFFF;
   }
 
   // The OS window's place and size: x, y, w, h.
@@ -170,6 +189,51 @@ TEST_F(Layout, LeavingFullScreenOnAnotherWindowCentresTheWindowForItsSize) {
             (std::vector<int>{345, 294, 334, 179}));
   Key(SDLK_F11);
   EXPECT_EQ(Place(), (std::vector<int>{345, 294, 334, 179}));
+}
+
+std::vector<int> Corners(const SDL_Rect& area) {
+  return {area.x, area.y, area.w, area.h};
+}
+
+// The window manager may give the window a size the game did not ask for: the frame is
+// fitted into it again, whole and centred on black at the scale that fits, and clicks land
+// on what is drawn; at the size the game asked for it fills the window again.
+TEST_F(Layout, ASizeTheWindowManagerImposesShowsTheWholeFrameCentredOnBlack) {
+  Open(2);
+  struct Case {
+    SDL_Point size;
+    SDL_Rect area;
+  };
+  // The frame, 688 x 453, is 1376 x 906 at twice.
+  const Case cases[] = {
+      {{1000, 700}, {156, 123, 688, 453}},   // too small for twice: once
+      {{2000, 1000}, {312, 47, 1376, 906}},  // twice still fits
+      {{600, 400}, {0, 2, 600, 395}},        // smaller than the frame: shrunk to its width
+      {{1376, 906}, {0, 0, 1376, 906}},      // the size the game asked for
+  };
+  const std::uint32_t black = 0;
+  const std::uint32_t face = platform::kButtonFace.Argb() & 0xFFFFFF;
+  for (const Case& imposed : cases) {
+    Impose(imposed.size);
+    const SDL_Rect area = layout->View().Area;
+    EXPECT_EQ(Corners(area), Corners(imposed.area)) << imposed.size.x << " x " << imposed.size.y;
+    EXPECT_EQ(Shown(area.x, area.y), face);
+    EXPECT_EQ(Shown(area.x + area.w - 1, area.y + area.h - 1), face);
+    if (area.y > 0) {
+      EXPECT_EQ(Shown(area.x, area.y - 1), black);
+      EXPECT_EQ(Shown(area.x, area.y + area.h), black);
+    }
+    if (area.x > 0) {
+      EXPECT_EQ(Shown(area.x - 1, area.y), black);
+      EXPECT_EQ(Shown(area.x + area.w, area.y), black);
+    }
+    // The picture's top-left pixel takes the click; the window pixel left of it does not.
+    const SDL_Rect picture = layout->View().ToWindow({8, 136, 169, 81});
+    ClickAt(picture.x - 1, picture.y);
+    ClickAt(picture.x, picture.y);
+    EXPECT_EQ(FormLog(), (Log{"new game"})) << imposed.size.x << " x " << imposed.size.y;
+    FormLog().clear();
+  }
 }
 
 // The screen may have lost what the window showed: a frame after the window is exposed

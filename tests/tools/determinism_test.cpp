@@ -25,7 +25,7 @@ std::vector<char> Bytes(const std::filesystem::path& file) {
 int RunPainter(const std::filesystem::path& art, const std::filesystem::path& out) {
   const std::string command = std::string("'") + VOREZORE_PICTURE_MAKER + "' '" + art.string() +
                               "' '" + (out / "Pictures").string() + "' '" +
-                              (out / "game_over.cpp").string() + "' '" + (out / "icons").string() +
+                              (out / "pictures.cpp").string() + "' '" + (out / "icons").string() +
                               "' 2>/dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -56,7 +56,7 @@ TEST(PictureMaker, PaintsTheSameBytesOnEveryRun) {
             9);
   EXPECT_EQ(ExpectSameFiles(first.Path() / "icons", {second.Path() / "icons", kBuildDir / "icons"}),
             6);
-  EXPECT_EQ(Bytes(first.Path() / "game_over.cpp"), Bytes(second.Path() / "game_over.cpp"));
+  EXPECT_EQ(Bytes(first.Path() / "pictures.cpp"), Bytes(second.Path() / "pictures.cpp"));
 }
 
 // A build that fails must not leave pictures behind that look up to date.
@@ -68,7 +68,7 @@ TEST(PictureMaker, FailsWithoutWritingAnythingWhenASourceIsBroken) {
   art.Write("frz.sheet", "size 16 20\ntransparent 0 0 0\n");
   EXPECT_EQ(RunPainter(art.Path(), out.Path()), 1);
   EXPECT_FALSE(std::filesystem::exists(out.Path() / "Pictures"));
-  EXPECT_FALSE(std::filesystem::exists(out.Path() / "game_over.cpp"));
+  EXPECT_FALSE(std::filesystem::exists(out.Path() / "pictures.cpp"));
   EXPECT_FALSE(std::filesystem::exists(out.Path() / "icons"));
 }
 

@@ -1,9 +1,9 @@
 // picture_maker ART_DIR PICTURES_DIR EMBEDDED_SOURCE ICONS_DIR
 //
 // Paints the game's pictures from the sources in ART_DIR into PICTURES_DIR, writes the
-// Game Over picture as C++ source to EMBEDDED_SOURCE, and the program's icons into
-// ICONS_DIR laid out as an icon theme (16x16/apps/vorezore.png, ...). The same sources
-// always give the same bytes.
+// Game Over picture and the window's icon as C++ source to EMBEDDED_SOURCE, and the
+// program's icons into ICONS_DIR laid out as an icon theme (16x16/apps/vorezore.png, ...).
+// The same sources always give the same bytes.
 #include <cstdio>
 #include <exception>
 

@@ -8,6 +8,7 @@
 #include "assets/bmp.hpp"
 #include "assets/game_files.hpp"
 #include "assets/jpeg.hpp"
+#include "embedded/window_icon.hpp"
 #include "picture_maker/button_plate.hpp"
 #include "picture_maker/embedded_source.hpp"
 #include "picture_maker/game_over_picture.hpp"
@@ -106,10 +107,11 @@ class SetMaker {
             [&](Recipe& recipe) { return PaintMenuBackdrop(recipe, creatures, font); });
     AddPlate(assets::kLargeButtonFile, "botun.recipe", kLargeButtonWidth, kLargeButtonHeight);
     AddPlate(assets::kSmallButtonFile, "botun1.recipe", kSmallButtonWidth, kSmallButtonHeight);
-    set_.embeddedSource = EmbeddedGameOverSource(
-        Jpeg("Game Over", "game_over.recipe", kGameOverWidth, kGameOverHeight,
-             [&](Recipe& recipe) { return PaintGameOver(recipe, font); }));
-    AddIcons(player);
+    const Icon windowIcon = AddIcons(player);
+    set_.embeddedSource =
+        EmbeddedSource(Jpeg("Game Over", "game_over.recipe", kGameOverWidth, kGameOverHeight,
+                            [&](Recipe& recipe) { return PaintGameOver(recipe, font); }),
+                       windowIcon);
     return std::move(set_);
   }
 
@@ -148,15 +150,19 @@ class SetMaker {
     AddBitmap(name, plate);
   }
 
-  void AddIcons(const SpriteSheet& player) {
+  // Returns the one the program's window carries.
+  Icon AddIcons(const SpriteSheet& player) {
     Recipe recipe = Recipe::Read(art_ / "icon.recipe");
     const std::vector<Icon> icons = PaintIcons(recipe, player, Sheet("icon.sheet"));
     recipe.CheckAllUsed();
+    Icon windowIcon;
     for (const Icon& icon : icons) {
       const std::string side = std::to_string(icon.size);
       set_.icons.push_back(
           {side + "x" + side + "/apps/vorezore.png", EncodePng(icon.size, icon.size, icon.argb)});
+      if (icon.size == embedded::kWindowIconSide) windowIcon = icon;
     }
+    return windowIcon;
   }
 
   std::filesystem::path art_;

@@ -14,7 +14,7 @@ struct PictureFile {
 
 struct PictureSet {
   std::vector<PictureFile> files;
-  std::string embeddedSource;  // the Game Over JPEG as C++
+  std::string embeddedSource;  // the Game Over JPEG and the window's icon as C++
   // The program's icon, named by its place in an icon theme, e.g. "16x16/apps/vorezore.png".
   std::vector<PictureFile> icons;
 };
