@@ -119,7 +119,7 @@ TEST(SaveTableTest, OverlongFileIsReadInPartAndNotOverwritten) {
                                                (folder.Path() / kFile).string() +
                                                ": at over 1 MB it is no top ten, and it is "
                                                "kept as it is");
-  EXPECT_EQ(folder.Read(kFile), overlong);
+  EXPECT_TRUE(folder.Read(kFile) == overlong) << "the file was changed";
 }
 
 TEST(SaveTableTest, ProtectedFileIsNotReplaced) {
