@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -47,6 +48,10 @@ void FillAround(SDL_Surface* surface, const SDL_Rect& area, Uint32 color) {
   for (const SDL_Rect& band : bands) {
     if (band.w > 0 && band.h > 0) SDL_FillRect(surface, &band, color);
   }
+}
+
+int CeilRatio(int a, int b) {
+  return b > 0 ? (a + b - 1) / b : 1;
 }
 
 bool HasGpuDevice() {
@@ -123,6 +128,7 @@ Presenter::Presenter(WindowLayout& layout, bool accelerated)
 }
 
 Presenter::~Presenter() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
@@ -170,15 +176,38 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
                                  frame->w, frame->h);
     if (!texture_) return;
     textureSize_ = {frame->w, frame->h};
+    textureFormat_ = frame->format->format;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
   SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
+  const Viewport& view = layout_.View();
+  SDL_Texture* shown = view.Sharp ? Enlarged(view) : texture_;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_);
-  const SDL_Rect area = layout_.View().Area;
-  SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+  SDL_RenderCopy(renderer_, shown, nullptr, &view.Area);
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* Presenter::Enlarged(const Viewport& view) {
+  // Sharp: the frame nearest neighbour at the next whole multiple, drawn linearly scaled
+  // down to the viewport, so that pixel edges blur by about one window pixel.
+  const int multiple =
+      std::max(CeilRatio(view.Area.w, view.Frame.x), CeilRatio(view.Area.h, view.Frame.y));
+  const SDL_Point size{view.Frame.x * multiple, view.Frame.y * multiple};
+  if (!enlarged_ || enlargedSize_.x != size.x || enlargedSize_.y != size.y) {
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
+    enlarged_ =
+        SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    enlargedSize_ = size;
+    if (!enlarged_) return texture_;  // no render targets: nearest neighbour alone
+    SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  }
+  if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) return texture_;
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return enlarged_;
 }
 
 void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,

@@ -64,7 +64,8 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
-                   std::optional<int> scale, const std::function<void()>& prepare) {
+                   std::optional<int> scale, Scaling scaling,
+                   const std::function<void()>& prepare) {
   SetUpEnding();
   OpenGlProbe probe;
   std::optional<SdlSession> sdl;  // begun after the startup work, ended after it
@@ -86,7 +87,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
 
   App app;
   app.SetTitle(title);
-  WindowLayout layout(app, window.get(), scale);
+  WindowLayout layout(app, window.get(), scale, scaling);
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
   auto presenterMade = [&]() -> Presenter& {
@@ -98,10 +99,14 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     presenterMade();
     // A message from before the window first shows is centred on the screen instead.
     const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
-    ShowMessageBox(app, shown ? window.get() : nullptr, caption, text, [&app] {
-      app.InvalidateWhole();
-      app.PresentNow();
-    });
+    const GameView game{layout.CurrentScale(), layout.View().Area};
+    ShowMessageBox(
+        app, shown ? window.get() : nullptr, caption, text,
+        [&app] {
+          app.InvalidateWhole();
+          app.PresentNow();
+        },
+        game);
   });
   app.SetClipboardReader([] {
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

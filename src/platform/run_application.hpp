@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/scale.hpp"
+
 namespace platform {
 
 class App;
@@ -12,11 +14,12 @@ class App;
 // `createForms` create the windows (the first is the main one), shows the main window and
 // runs the message loop until it closes, then finalizes the controls. Returns the exit
 // code: 0, or 1 when there is no display (said on standard error). `scale`, when given,
-// replaces the scale chosen for the screen (see WindowLayout). `prepare` runs on a thread
+// replaces the scale chosen for the screen (see WindowLayout); `scaling` is how full
+// screen scales. `prepare` runs on a thread
 // of its own while the display is opened, before any window is created: work that needs
 // no display, such as preloading pictures (assets::PreloadPictures).
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
-                   std::optional<int> scale = std::nullopt,
+                   std::optional<int> scale = std::nullopt, Scaling scaling = Scaling::Auto,
                    const std::function<void()>& prepare = {});
 
 }  // namespace platform

@@ -40,5 +40,5 @@ int main(int argc, char** argv) {
   mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
   screens::BaseDirOption = line.BaseDir;
   return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
-                                  screens::PreloadPictures);
+                                  line.FullScreenScaling, screens::PreloadPictures);
 }
