@@ -55,10 +55,11 @@ void PrintMessage(const std::string& caption, const std::string& text) {
 }
 
 void ShowMessageBox(App& app, SDL_Window* owner, const std::string& caption,
-                    const std::string& text, const std::function<void()>& repaintOwner) {
+                    const std::string& text, const std::function<void()>& repaintOwner,
+                    const GameView& game) {
   if (app.Terminated()) return PrintMessage(caption, text);
   if (app.Fonts().Get(MessageFont())) {
-    MessageWindow box(app, owner, SanitizeUtf8(caption), text, repaintOwner);
+    MessageWindow box(app, owner, SanitizeUtf8(caption), text, repaintOwner, game);
     if (box.Opened()) return box.Run();
   }
   ShowSystemBox(caption, text);

@@ -7,6 +7,7 @@
 #include "platform/key_codes.hpp"
 #include "platform/presenter.hpp"
 #include "platform/window_buffer.hpp"
+#include "platform/scaled_blit.hpp"
 
 namespace platform {
 
@@ -23,8 +24,11 @@ SDL_Rect ScreenOf(SDL_Window* owner) {
   return screen;
 }
 
-int Widest(const SDL_Rect& screen) {
-  return screen.w > 0 ? std::min(kWidestBox, screen.w) : kWidestBox;
+// The widest the box's text may make it, in its own pixels, so that at the scale it is
+// drawn at it still fits the screen.
+int Widest(const SDL_Rect& screen, const Scale& scale) {
+  if (screen.w <= 0 || scale.Numerator <= 0) return kWidestBox;
+  return std::min(kWidestBox, screen.w * scale.Denominator / scale.Numerator);
 }
 
 // The window an input or window event is for, or 0 for events of no window.
@@ -67,19 +71,18 @@ SDL_Point PlaceBox(SDL_Point size, const SDL_Rect& over, const SDL_Rect& screen)
 }
 
 MessageWindow::MessageWindow(App& app, SDL_Window* owner, const std::string& caption,
-                             std::string_view text, std::function<void()> repaintOwner)
+                             std::string_view text, std::function<void()> repaintOwner,
+                             const GameView& game)
     : app_(app),
       owner_(owner),
       repaintOwner_(std::move(repaintOwner)),
       screen_(ScreenOf(owner)),
-      form_(app, text, Widest(screen_)) {
-  SDL_Rect over = screen_;
-  if (OwnerShown()) {
-    SDL_GetWindowPosition(owner_, &over.x, &over.y);
-    SDL_GetWindowSize(owner_, &over.w, &over.h);
-  }
-  const SDL_Point size{form_.ClientWidth(), form_.ClientHeight()};
-  const SDL_Point at = PlaceBox(size, over, screen_);
+      scale_(game.scale),
+      form_(app, text, Widest(screen_, scale_)) {
+  const SDL_Point drawn{form_.ClientWidth(), form_.ClientHeight()};
+  const SDL_Point size = scale_.Apply(drawn);
+  view_ = CentredViewport(drawn, scale_, size);
+  const SDL_Point at = PlaceBox(size, Over(game), screen_);
   // The desktop places, decorates and stacks a dialog as one, over the window it belongs to.
   SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
   window_ = SDL_CreateWindow(caption.c_str(), at.x, at.y, size.x, size.y,
@@ -94,7 +97,8 @@ MessageWindow::MessageWindow(App& app, SDL_Window* owner, const std::string& cap
   }
   id_ = SDL_GetWindowID(window_);
   if (owner_) SDL_SetWindowModalFor(window_, owner_);
-  frame_ = assets::CreateSurface(size.x, size.y);
+  frame_ = assets::CreateSurface(drawn.x, drawn.y);
+  if (scale_ != Scale{}) scaled_ = assets::CreateSurface(size.x, size.y);
   form_.Show();
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
@@ -111,6 +115,16 @@ MessageWindow::~MessageWindow() {
     SDL_RaiseWindow(owner_);
     SDL_SetWindowInputFocus(owner_);
   }
+}
+
+// The game's area on the screen: where the box is centred.
+SDL_Rect MessageWindow::Over(const GameView& game) const {
+  if (!OwnerShown()) return screen_;
+  SDL_Rect over{0, 0, 0, 0};
+  SDL_GetWindowPosition(owner_, &over.x, &over.y);
+  SDL_GetWindowSize(owner_, &over.w, &over.h);
+  if (SDL_RectEmpty(&game.area)) return over;
+  return {over.x + game.area.x, over.y + game.area.y, game.area.w, game.area.h};
 }
 
 bool MessageWindow::OwnerShown() const {
@@ -138,10 +152,14 @@ void MessageWindow::Handle(const SDL_Event& event) {
       form_.KeyDown(ToKeyEvent(event.key));
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) form_.MouseDown({event.button.x, event.button.y});
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        form_.MouseDown(view_.ToFrame({event.button.x, event.button.y}));
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) form_.MouseUp({event.button.x, event.button.y});
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        form_.MouseUp(view_.ToFrame({event.button.x, event.button.y}));
+      }
       break;
     default:
       return;
@@ -174,7 +192,9 @@ void MessageWindow::HandleOwnerEvent(const SDL_Event& event) {
 
 void MessageWindow::Present() {
   form_.Paint(frame_.get(), {0, 0});
-  PresentOnWindowSurface(window_, frame_.get());
+  if (!scaled_) return PresentOnWindowSurface(window_, frame_.get());
+  DrawScaled(frame_.get(), view_, scaled_.get(), view_.Area);
+  PresentOnWindowSurface(window_, scaled_.get());
 }
 
 }  // namespace platform

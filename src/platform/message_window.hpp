@@ -8,6 +8,7 @@
 
 #include "assets/picture.hpp"
 #include "platform/message_form.hpp"
+#include "platform/scale.hpp"
 
 namespace platform {
 
@@ -17,14 +18,15 @@ class App;
 // to lie wholly on `screen` (its top-left corner kept on the screen when it is larger).
 SDL_Point PlaceBox(SDL_Point size, const SDL_Rect& over, const SDL_Rect& screen);
 
-// A message box in an OS window of its own, drawn by the game: centred over the owner (the
-// game's OS window, or the screen when there is none or it is not shown yet), wholly on
-// the screen and kept above the owner. While it is open the owner takes no input and is
-// repainted by `repaintOwner` when uncovered; when it closes the owner has the focus again.
+// A message box in an OS window of its own, drawn by the game at the game's scale: centred
+// over the game in its owner (the game's OS window, or the screen when there is none or it
+// is not shown yet), wholly on the screen and kept above the owner. While it is open the owner
+// takes no input and is repainted by `repaintOwner` when uncovered; when it closes the owner has
+// the focus again.
 class MessageWindow {
  public:
   MessageWindow(App& app, SDL_Window* owner, const std::string& caption, std::string_view text,
-                std::function<void()> repaintOwner);
+                std::function<void()> repaintOwner, const GameView& game = {});
   ~MessageWindow();
   MessageWindow(const MessageWindow&) = delete;
   MessageWindow& operator=(const MessageWindow&) = delete;
@@ -40,6 +42,7 @@ class MessageWindow {
 
  private:
   bool OwnerShown() const;
+  SDL_Rect Over(const GameView& game) const;
   void HandleOwnerEvent(const SDL_Event& event);
   void Present();
 
@@ -47,10 +50,13 @@ class MessageWindow {
   SDL_Window* owner_;
   std::function<void()> repaintOwner_;
   SDL_Rect screen_;
+  Scale scale_;
   MessageForm form_;
+  Viewport view_;
   SDL_Window* window_ = nullptr;
   Uint32 id_ = 0;
   assets::SurfacePtr frame_;
+  assets::SurfacePtr scaled_;  // the box at the game's scale, where that is not 1
 };
 
 }  // namespace platform

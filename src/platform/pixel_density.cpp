@@ -12,7 +12,9 @@ int PixelDensity(SDL_Window* window, int drawnWidth) {
 
 Viewport InPixels(const Viewport& points, int density) {
   const SDL_Rect& area = points.Area;
-  return {points.Frame, {area.x * density, area.y * density, area.w * density, area.h * density}};
+  return {points.Frame,
+          {area.x * density, area.y * density, area.w * density, area.h * density},
+          points.Sharp};
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -60,6 +61,10 @@ std::string UndrawableDisplay(const SDL_Surface* surface) {
               : std::string(SDL_GetError());
   return "This display's pixel format cannot be drawn (" + why +
          "): start the game on a display with 24-bit colour";
+}
+
+int CeilRatio(int a, int b) {
+  return b > 0 ? (a + b - 1) / b : 1;
 }
 
 bool HasGpuDevice() {
@@ -132,6 +137,7 @@ Presenter::Presenter(WindowLayout& layout, bool accelerated)
 }
 
 Presenter::~Presenter() {
+  if (enlarged_) SDL_DestroyTexture(enlarged_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
@@ -189,18 +195,41 @@ void Presenter::PresentAccelerated(SDL_Surface* frame) {
                                  frame->w, frame->h);
     if (!texture_) return;
     textureSize_ = {frame->w, frame->h};
+    textureFormat_ = frame->format->format;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
   }
   SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
   int width = 0;
   SDL_GetRendererOutputSize(renderer_, &width, nullptr);
-  const SDL_Rect area = PixelView(width).Area;
-  SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+  const Viewport& view = PixelView(width);
+  SDL_Texture* shown = view.Sharp ? Enlarged(view) : texture_;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, shown, nullptr, &view.Area);
   if (beforeShowing_) beforeShowing_();
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* Presenter::Enlarged(const Viewport& view) {
+  // Sharp: the frame nearest neighbour at the next whole multiple, drawn linearly scaled
+  // down to the viewport, so that pixel edges blur by about one window pixel.
+  const int multiple =
+      std::max(CeilRatio(view.Area.w, view.Frame.x), CeilRatio(view.Area.h, view.Frame.y));
+  const SDL_Point size{view.Frame.x * multiple, view.Frame.y * multiple};
+  if (!enlarged_ || enlargedSize_.x != size.x || enlargedSize_.y != size.y) {
+    if (enlarged_) SDL_DestroyTexture(enlarged_);
+    enlarged_ =
+        SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    enlargedSize_ = size;
+    if (!enlarged_) return texture_;  // no render targets: nearest neighbour alone
+    SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+  }
+  if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) return texture_;
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return enlarged_;
 }
 
 void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,

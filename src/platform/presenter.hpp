@@ -75,6 +75,9 @@ class Presenter {
  private:
   void MakeRenderer();
   void PresentAccelerated(SDL_Surface* frame);
+  // The frame's texture enlarged for a sharp viewport (or the texture itself where the
+  // renderer cannot draw to a texture).
+  SDL_Texture* Enlarged(const Viewport& view);
   void PresentSoftware(SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed);
   void PresentCanvas(SDL_Surface* window, bool whole, const std::vector<SDL_Rect>* changed);
   // Where the scaled pixels are drawn: the window's surface itself, or a surface of the
@@ -90,6 +93,9 @@ class Presenter {
   std::unique_ptr<WindowBuffer> buffer_;  // where there is no renderer
   SDL_Texture* texture_ = nullptr;
   SDL_Point textureSize_{0, 0};
+  Uint32 textureFormat_ = 0;
+  SDL_Texture* enlarged_ = nullptr;  // the frame at a whole multiple, for sharp scaling
+  SDL_Point enlargedSize_{0, 0};
   // What to send: the areas the windows said changed, or what the tiles show changed.
   const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, bool whole,
                                             const std::vector<SDL_Rect>* said);

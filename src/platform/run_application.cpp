@@ -65,16 +65,15 @@ void QuietenIdleEvents() {
 }  // namespace
 
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
-                   std::optional<int> scale, const std::function<void()>& prepare,
-                   SDL_Surface* icon) {
+                   const RunOptions& options) {
   SetUpEnding();
   const Rendering rendering = RequestedRendering();
   std::optional<OpenGlProbe> probe;
   if (rendering == Rendering::Automatic) probe.emplace();
   std::optional<SdlSession> sdl;  // begun after the startup work, ended after it
-  StartupThread startup([&prepare] {
+  StartupThread startup([&options] {
     PrepareFonts();
-    if (prepare) prepare();
+    if (options.Prepare) options.Prepare();
   });
   DropPostsToVanishedWindows();
   sdl.emplace();
@@ -87,14 +86,14 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
                            SDL_WINDOW_RESIZABLE));
   if (!window) return NoDisplay(title, SDL_GetError());
-  if (icon) SDL_SetWindowIcon(window.get(), icon);
+  if (options.Icon) SDL_SetWindowIcon(window.get(), options.Icon);
   QuietenIdleEvents();
   SDL_StartTextInput();
   startup.Wait();
 
   App app;
   app.SetTitle(title);
-  WindowLayout layout(app, window.get(), scale);
+  WindowLayout layout(app, window.get(), options.Scale, options.FullScreenScaling);
   // Made at the first frame, so that the windows are built while the probe runs.
   std::optional<Presenter> presenter;
   auto presenterMade = [&]() -> Presenter& {
@@ -108,10 +107,14 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
     presenterMade();
     // A message from before the window first shows is centred on the screen instead.
     const bool shown = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_SHOWN;
-    ShowMessageBox(app, shown ? window.get() : nullptr, caption, text, [&app] {
-      app.InvalidateWhole();
-      app.PresentNow();
-    });
+    const GameView game{layout.CurrentScale(), layout.View().Area};
+    ShowMessageBox(
+        app, shown ? window.get() : nullptr, caption, text,
+        [&app] {
+          app.InvalidateWhole();
+          app.PresentNow();
+        },
+        game);
   });
   app.SetClipboardReader([] {
     std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

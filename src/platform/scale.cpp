@@ -20,12 +20,31 @@ int WholeScale(SDL_Point largest, SDL_Point room) {
   return std::clamp(std::min(room.x / largest.x, room.y / largest.y), 0, kLargestScale);
 }
 
-// The fraction below 1 that makes `largest` fit `room` exactly along its tighter side.
+// The fraction that makes `largest` fit `room` exactly along its tighter side.
 Scale ShrinkToFit(SDL_Point largest, SDL_Point room) {
   if (room.x <= 0 || room.y <= 0) return {};
   const auto across = static_cast<std::int64_t>(room.x) * largest.y;
   const auto down = static_cast<std::int64_t>(room.y) * largest.x;
   return across <= down ? Scale{room.x, largest.x} : Scale{room.y, largest.y};
+}
+
+// A whole multiple fills the screen well enough when it takes this share of its height.
+constexpr int kWellFilledQuarters = 3;
+
+bool FillsWell(int whole, SDL_Point largest, SDL_Point screen) {
+  return whole >= 1 && static_cast<std::int64_t>(whole) * largest.y * 4 >=
+                           static_cast<std::int64_t>(screen.y) * kWellFilledQuarters;
+}
+
+// The fraction that makes `largest` fill `screen` along its tighter side, drawn sharp; a
+// whole number where the fraction is one.
+Scale SharpFit(SDL_Point largest, SDL_Point screen) {
+  if (largest.x <= 0 || largest.y <= 0) return {};
+  Scale fit = ShrinkToFit(largest, screen);
+  if (fit.Numerator <= 0) return {};
+  if (fit.Numerator % fit.Denominator == 0) return {fit.Numerator / fit.Denominator, 1};
+  fit.Sharp = true;
+  return fit;
 }
 
 // The floor of a / b for any sign of a, with b > 0.
@@ -48,6 +67,12 @@ int FirstShowing(int frame, int start, int areaLength, int frameLength) {
   return start + CeilDivide(static_cast<std::int64_t>(frame) * areaLength, frameLength);
 }
 
+// The first window coordinate whose span, scaled back, reaches past the start of frame
+// coordinate `frame`.
+int FirstReaching(int frame, int start, int areaLength, int frameLength) {
+  return start + FloorDivide(static_cast<std::int64_t>(frame) * areaLength, frameLength);
+}
+
 }  // namespace
 
 Scale WindowedScale(SDL_Point largest, SDL_Point usable) {
@@ -56,9 +81,24 @@ Scale WindowedScale(SDL_Point largest, SDL_Point usable) {
   return Fits(largest, usable) ? Scale{} : ShrinkToFit(largest, usable);
 }
 
-Scale FullScreenScale(SDL_Point largest, SDL_Point screen) {
-  if (const int whole = WholeScale(largest, screen); whole >= 1) return {whole, 1};
-  return ShrinkToFit(largest, screen);
+Scale ForcedScale(SDL_Point largest, SDL_Point usable, int forced) {
+  if (const int whole = WholeScale(largest, usable); whole >= 1) {
+    return {std::min(forced, whole), 1};
+  }
+  return WindowedScale(largest, usable);
+}
+
+Scale FullScreenScale(SDL_Point largest, SDL_Point screen, Scaling scaling) {
+  const int whole = WholeScale(largest, screen);
+  switch (scaling) {
+    case Scaling::Whole:
+      return whole >= 1 ? Scale{whole, 1} : ShrinkToFit(largest, screen);
+    case Scaling::Sharp:
+      return SharpFit(largest, screen);
+    case Scaling::Auto:
+      break;
+  }
+  return FillsWell(whole, largest, screen) ? Scale{whole, 1} : SharpFit(largest, screen);
 }
 
 int Viewport::FrameX(int windowX) const {
@@ -71,8 +111,11 @@ int Viewport::FrameY(int windowY) const {
 
 SDL_Rect Viewport::ToWindow(const SDL_Rect& frame) const {
   if (Frame.x <= 0 || Frame.y <= 0) return {0, 0, 0, 0};
-  const int left = FirstShowing(frame.x, Area.x, Area.w, Frame.x);
-  const int top = FirstShowing(frame.y, Area.y, Area.h, Frame.y);
+  // Sharp, the window pixel before the first that shows a frame pixel may take a part
+  // of it too: the first whose span reaches into the frame pixel.
+  const auto first = Sharp ? FirstReaching : FirstShowing;
+  const int left = first(frame.x, Area.x, Area.w, Frame.x);
+  const int top = first(frame.y, Area.y, Area.h, Frame.y);
   const int right = FirstShowing(frame.x + frame.w, Area.x, Area.w, Frame.x);
   const int bottom = FirstShowing(frame.y + frame.h, Area.y, Area.h, Frame.y);
   return {left, top, right - left, bottom - top};
@@ -80,7 +123,7 @@ SDL_Rect Viewport::ToWindow(const SDL_Rect& frame) const {
 
 Viewport CentredViewport(SDL_Point frame, Scale scale, SDL_Point window) {
   const SDL_Point size = scale.Apply(frame);
-  return {frame, {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y}};
+  return {frame, {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y}, scale.Sharp};
 }
 
 }  // namespace platform

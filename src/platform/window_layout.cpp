@@ -1,9 +1,12 @@
 #include "platform/window_layout.hpp"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/app.hpp"
 #include "platform/desktop_full_screen.hpp"
+#include "platform/message_box.hpp"
 
 namespace platform {
 
@@ -25,10 +28,19 @@ SDL_Point UsableSize(int display) {
   return {usable.w, usable.h};
 }
 
+std::string ScaleClampedText(int asked, const Scale& given, SDL_Point usable) {
+  const std::string size = std::to_string(usable.x) + " x " + std::to_string(usable.y);
+  const std::string shown =
+      given.Denominator == 1 ? "at " + std::to_string(given.Numerator) + "x" : "shrunk to fit";
+  return "--scale " + std::to_string(asked) + " does not fit the screen (" + size +
+         "); the game is shown " + shown + ".";
+}
+
 }  // namespace
 
-WindowLayout::WindowLayout(App& app, SDL_Window* window, std::optional<int> forcedScale)
-    : app_(app), window_(window), forcedScale_(forcedScale) {}
+WindowLayout::WindowLayout(App& app, SDL_Window* window, std::optional<int> forcedScale,
+                           Scaling scaling)
+    : app_(app), window_(window), forcedScale_(forcedScale), scaling_(scaling) {}
 
 bool WindowLayout::Fit(SDL_Point frame) {
   if (!refit_ && frame == frame_) return false;
@@ -59,19 +71,25 @@ int WindowLayout::Display() const {
   return std::max(SDL_GetWindowDisplayIndex(window_), 0);
 }
 
-Scale WindowLayout::WindowScale(int display) const {
-  if (forcedScale_) return {*forcedScale_, 1};
-  return WindowedScale(app_.LargestWindowSize(), UsableSize(display));
+Scale WindowLayout::WindowScale(int display) {
+  const SDL_Point usable = UsableSize(display);
+  if (!forcedScale_) return WindowedScale(app_.LargestWindowSize(), usable);
+  const Scale scale = ForcedScale(app_.LargestWindowSize(), usable, *forcedScale_);
+  if (scale != Scale{*forcedScale_, 1} && !std::exchange(clampSaid_, true)) {
+    PrintMessage(app_.Title(), ScaleClampedText(*forcedScale_, scale, usable));
+  }
+  return scale;
 }
 
 Scale WindowLayout::FillingScale(SDL_Point window) const {
-  return FullScreenScale(app_.LargestWindowSize(), window);
+  return FullScreenScale(app_.LargestWindowSize(), window, scaling_);
 }
 
 bool WindowLayout::Resized(SDL_Point size) {
   if (size == size_) return false;
   size_ = size;
-  viewport_ = size == asked_ ? askedView_ : CentredViewport(frame_, FillingScale(size), size);
+  scale_ = size == asked_ ? askedScale_ : FillingScale(size);
+  viewport_ = size == asked_ ? askedView_ : CentredViewport(frame_, scale_, size);
   return true;
 }
 
@@ -82,31 +100,38 @@ void WindowLayout::FitFullScreen(SDL_Point frame) {
     desktopFullScreen_ = false;
   }
   if (!desktopFullScreen_) Place({screen.x, screen.y}, size);
-  Show(size, CentredViewport(frame, FillingScale(size), size));
+  const Scale scale = FillingScale(size);
+  Show(size, scale, CentredViewport(frame, scale, size));
 }
 
 void WindowLayout::FitWindowed(SDL_Point frame) {
   const bool desktopPutsBack = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   if (desktopPutsBack) SDL_SetWindowFullscreen(window_, 0);
-  const SDL_Point natural = WindowScale(Display()).Apply(frame);
+  const Scale natural = WindowScale(Display());
   // Back from full screen the window takes its place again, at the size it had there,
   // which the window manager may have imposed. The desktop puts back its own full
   // screen's window itself (and knows its place better than SDL does under a window
   // manager, which may report it off by the frame's offset).
   const bool backToPlace = windowed_ && frame == windowedFrame_;
-  const SDL_Point size = backToPlace ? SDL_Point{windowed_->w, windowed_->h} : natural;
+  const SDL_Point size =
+      backToPlace ? SDL_Point{windowed_->w, windowed_->h} : natural.Apply(frame);
   if (!backToPlace) {
     Place({SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size);
   } else if (!desktopPutsBack) {
     Place({windowed_->x, windowed_->y}, size);
   }
   windowed_.reset();
-  Show(size, size == natural ? Viewport{frame, {0, 0, size.x, size.y}}
-                             : CentredViewport(frame, FillingScale(size), size));
+  if (size == natural.Apply(frame)) {
+    Show(size, natural, Viewport{frame, {0, 0, size.x, size.y}, natural.Sharp});
+  } else {
+    const Scale filling = FillingScale(size);
+    Show(size, filling, CentredViewport(frame, filling, size));
+  }
 }
 
-void WindowLayout::Show(SDL_Point size, const Viewport& viewport) {
+void WindowLayout::Show(SDL_Point size, const Scale& scale, const Viewport& viewport) {
   asked_ = size_ = size;
+  askedScale_ = scale_ = scale;
   askedView_ = viewport_ = viewport;
 }
 

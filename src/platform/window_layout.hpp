@@ -12,15 +12,19 @@ class App;
 
 // The OS window's size and place on the screen, and where the composed frame lies in it.
 // Windowed, the window is the frame at the window's scale (chosen for the screen, or
-// forced), centred on the screen; in full screen it covers the whole screen, the frame
-// at the largest scale that fits, centred on black. Full screen is the desktop's own
-// where it has one (above its panels, see DesktopFullScreen); without a window manager
-// the borderless window covers the screen by being moved and sized to it. A size the
-// window manager imposes is filled as full screen is.
+// forced, as far as it fits), centred on the screen; in full screen it covers the whole
+// screen, the frame at the full-screen scale (see FullScreenScale), centred on black.
+// Full screen is the desktop's own where it has one (above its panels, see
+// DesktopFullScreen); without a window manager the borderless window covers the screen by
+// being moved and sized to it. A size the window manager imposes is filled as full screen
+// is.
 class WindowLayout {
  public:
-  // `forcedScale` replaces the scale chosen for the screen, when given.
-  WindowLayout(App& app, SDL_Window* window, std::optional<int> forcedScale = std::nullopt);
+  // `forcedScale` replaces the scale chosen for the screen, when given; where the game
+  // does not fit the screen at that scale it is brought down, once said on standard error.
+  // `scaling` is how full screen scales.
+  WindowLayout(App& app, SDL_Window* window, std::optional<int> forcedScale = std::nullopt,
+               Scaling scaling = Scaling::Auto);
 
   SDL_Window* Window() const { return window_; }
 
@@ -34,6 +38,8 @@ class WindowLayout {
   bool Resized(SDL_Point size);
 
   const Viewport& View() const { return viewport_; }
+  // How many window pixels stand for a frame pixel since the last fit.
+  const Scale& CurrentScale() const { return scale_; }
   // The frame pixel a window pixel shows (outside the frame where it shows none).
   SDL_Point ToFrame(SDL_Point window) const { return viewport_.ToFrame(window); }
 
@@ -44,7 +50,7 @@ class WindowLayout {
 
  private:
   int Display() const;
-  Scale WindowScale(int display) const;
+  Scale WindowScale(int display);
   // The scale of the frame in a window whose size the game does not choose: the screen,
   // or a size the window manager imposed.
   Scale FillingScale(SDL_Point window) const;
@@ -52,16 +58,20 @@ class WindowLayout {
   void FitWindowed(SDL_Point frame);
   void Place(SDL_Point at, SDL_Point size);
   // The window is asked for this size, and shows the frame there as the viewport says.
-  void Show(SDL_Point size, const Viewport& viewport);
+  void Show(SDL_Point size, const Scale& scale, const Viewport& viewport);
 
   App& app_;
   SDL_Window* window_;
   std::optional<int> forcedScale_;
+  Scaling scaling_;
+  bool clampSaid_ = false;
+  Scale scale_;
   bool fullScreen_ = false;
   bool desktopFullScreen_ = false;  // carried out by the desktop, not by hand
   bool refit_ = true;
   SDL_Point frame_{0, 0};
   SDL_Point asked_{0, 0};  // the window size the last fit asked for
+  Scale askedScale_;       // the frame's scale at that size
   Viewport askedView_;     // the frame's place at that size
   SDL_Point size_{0, 0};   // the window size the viewport is for
   // Where the window was before full screen, for its frame size then.

@@ -9,9 +9,10 @@ namespace screens {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: vorezore [--base-dir DIR] [--scale N] [--help] [--version]";
+    "usage: vorezore [--base-dir DIR] [--scale N] [--scaling whole|sharp] [--help] [--version]";
 constexpr std::string_view kBaseDir = "--base-dir";
 constexpr std::string_view kScale = "--scale";
+constexpr std::string_view kScaling = "--scaling";
 
 class Reader {
  public:
@@ -45,6 +46,11 @@ class Reader {
       SetScale(arguments_[++at_]);
     } else if (argument.starts_with(std::string(kScale) + "=")) {
       SetScale(argument.substr(kScale.size() + 1));
+    } else if (argument == kScaling) {
+      if (at_ + 1 == arguments_.size()) return SetScaling("");
+      SetScaling(arguments_[++at_]);
+    } else if (argument.starts_with(std::string(kScaling) + "=")) {
+      SetScaling(argument.substr(kScaling.size() + 1));
     } else if (argument.starts_with("-")) {
       Refuse("unknown option '" + std::string(argument) + "'");
     } else {
@@ -77,6 +83,14 @@ class Reader {
     line_.Scale = scale;
   }
 
+  void SetScaling(std::string_view value) {
+    if (value != "whole" && value != "sharp") return Refuse("--scaling needs whole or sharp");
+    if (scalingGiven_) return Refuse("--scaling given twice");
+    scalingGiven_ = true;
+    line_.FullScreenScaling =
+        value == "whole" ? platform::Scaling::Whole : platform::Scaling::Sharp;
+  }
+
   void Refuse(std::string fault) { line_.Fault = std::move(fault); }
 
   const std::vector<std::string_view>& arguments_;
@@ -84,6 +98,7 @@ class Reader {
   CommandLine line_;
   bool help_ = false;
   bool version_ = false;
+  bool scalingGiven_ = false;
 };
 
 }  // namespace
@@ -103,7 +118,13 @@ std::string HelpText() {
          "  --scale N       show every pixel N times over, from 1 (no scaling) to " +
          std::to_string(platform::kLargestScale) +
          "; by\n"
-         "                  default the largest that fits nine tenths of the screen\n"
+         "                  default the largest that fits nine tenths of the screen; a\n"
+         "                  larger N is brought down to the largest that fits it\n"
+         "  --scaling whole|sharp\n"
+         "                  how full screen scales: whole pixels only, or sharp to the\n"
+         "                  screen's height (edges softened by one pixel at most); by\n"
+         "                  default whole where that fills three quarters of the\n"
+         "                  screen's height\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"

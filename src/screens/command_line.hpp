@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scale.hpp"
+
 namespace screens {
 
 // What the command line asks for.
@@ -13,9 +15,10 @@ struct CommandLine {
   enum class Action { Play, Help, Version, Refuse };
 
   Action What = Action::Play;
-  std::optional<std::filesystem::path> BaseDir;  // --base-dir, as given
-  std::string Fault;                             // why it was refused
-  std::optional<int> Scale;                      // --scale, 1 ... kLargestScale
+  std::optional<std::filesystem::path> BaseDir;                   // --base-dir, as given
+  std::string Fault;                                              // why it was refused
+  std::optional<int> Scale;                                       // --scale, 1 ... kLargestScale
+  platform::Scaling FullScreenScaling = platform::Scaling::Auto;  // --scaling
 
   bool operator==(const CommandLine&) const = default;
 };
@@ -23,7 +26,7 @@ struct CommandLine {
 // Reads the arguments that follow the program's name. The first fault refuses the whole
 // line; otherwise --help goes before --version, and either before playing. The folder
 // given with --base-dir must exist; --scale takes a whole number from 1 to the largest
-// scale.
+// scale; --scaling takes whole or sharp.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // The texts the program prints for --help and --version, each ending in a newline.

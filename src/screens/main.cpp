@@ -52,5 +52,8 @@ int main(int argc, char** argv) {
   }
   const assets::SurfacePtr icon = screens::WindowIcon();
   return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
-                                  screens::PreloadPictures, icon.get());
+                                  {.Scale = line.Scale,
+                                   .FullScreenScaling = line.FullScreenScaling,
+                                   .Prepare = screens::PreloadPictures,
+                                   .Icon = icon.get()});
 }

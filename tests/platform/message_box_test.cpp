@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -214,6 +215,49 @@ TEST_F(MessageWindowTest, WhatThePlayerTypedIntoTheBoxStaysWithIt) {
     if (event.type == SDL_TEXTINPUT) left.push_back(event.text.text[0]);
   }
   EXPECT_EQ(left, std::vector<char>{'k'});
+}
+
+std::uint32_t PixelOf(SDL_Surface* surface, int x, int y) {
+  return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                 y * surface->pitch + x * 4);
+}
+
+// Shown at twice (the game in full screen on 1920 x 1080, its frame at 272, 87), the box is
+// the box at once, each pixel a 2 x 2 block, centred on the game; clicks land on what is
+// drawn under them.
+TEST_F(MessageWindowTest, AtTheGamesScaleItIsTheBoxDrawnLargerCentredOnTheGame) {
+  SDL_SetWindowPosition(owner, 0, 0);
+  SDL_SetWindowSize(owner, 1024, 768);
+  platform::MessageWindow once(test.app, owner, "Vorezore", "Disk full.", {});
+  SDL_Surface* small = SDL_GetWindowSurface(once.Window());
+  ASSERT_NE(small, nullptr);
+  const SDL_Rect game{10, 20, 1000, 700};
+  platform::MessageWindow twice(test.app, owner, "Vorezore", "Disk full.", {}, {{2, 1}, game});
+  SDL_Surface* large = SDL_GetWindowSurface(twice.Window());
+  ASSERT_NE(large, nullptr);
+  ASSERT_EQ(large->w, 2 * small->w);
+  ASSERT_EQ(large->h, 2 * small->h);
+  for (int y = 0; y < large->h; ++y) {
+    for (int x = 0; x < large->w; ++x) {
+      ASSERT_EQ(PixelOf(large, x, y), PixelOf(small, x / 2, y / 2)) << x << "," << y;
+    }
+  }
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(twice.Window(), &x, &y);
+  EXPECT_NEAR(2 * x + large->w, 2 * game.x + game.w, 1);
+  EXPECT_NEAR(2 * y + large->h, 2 * game.y + game.h, 1);
+
+  // OK's middle at twice; unscaled, the point lies below the box.
+  SDL_Event click{};
+  click.button.windowID = SDL_GetWindowID(twice.Window());
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = large->w / 2;
+  click.button.y = large->h - 2 * (12 + 23 / 2);
+  for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    click.type = type;
+    twice.Handle(click);
+  }
+  EXPECT_TRUE(twice.Done());
 }
 
 }  // namespace

@@ -43,12 +43,12 @@ class Layout : public platform_test::DummyVideoTest {
     if (window) SDL_DestroyWindow(window);
   }
 
-  void Open(std::optional<int> scale) {
+  void Open(std::optional<int> scale, platform::Scaling scaling = platform::Scaling::Auto) {
     window = SDL_CreateWindow("Vorezore", 0, 0, 1, 1, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     test.app.CreateForm(menu);
     test.app.CreateForm(names);
-    layout.emplace(test.app, window, scale);
+    layout.emplace(test.app, window, scale, scaling);
     presenter.emplace(*layout, false);
     test.app.SetPresenter(
         [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
@@ -123,35 +123,63 @@ TEST_F(Layout, TheWindowIsTheFrameAtTheScreensScaleCentredOrAtTheForcedOne) {
   Open(std::nullopt);
   // 688 x 453 at twice would not fit nine tenths of 1024 x 768.
   EXPECT_EQ(Place(), (std::vector<int>{168, 157, 688, 453}));
+  // Forced, a smaller window alone is at the same scale.
   layout.reset();
-  layout.emplace(test.app, window, 2);
-  test.app.InvalidateWhole();
-  Settle();
-  EXPECT_EQ(Place()[2], 1376);
-  EXPECT_EQ(Place()[3], 906);
-  // A smaller window alone, at the same scale.
+  layout.emplace(test.app, window, 1);
   menu->Hide();
   names->Show();
   Settle();
-  EXPECT_EQ(Place()[2], 668);
-  EXPECT_EQ(Place()[3], 358);
+  EXPECT_EQ(Place()[2], 334);
+  EXPECT_EQ(Place()[3], 179);
 }
 
-TEST_F(Layout, AtTwiceAClickLandsOnWhatIsDrawnUnderIt) {
-  Open(2);
-  // The picture's left edge, frame column 8, is drawn at window columns 16 and 17.
-  ClickAt(15, 2 * 140);
+// --scale 2 and 10 do not fit 1024 x 768: the game is shown at 1, and the player told once.
+TEST_F(Layout, AForcedScaleTheScreenCannotHoldIsBroughtDownAndSaidOnce) {
+  Open(std::nullopt);
+  for (const int asked : {2, 10}) {
+    testing::internal::CaptureStderr();
+    layout.reset();
+    layout.emplace(test.app, window, asked);
+    test.app.InvalidateWhole();
+    Settle();
+    EXPECT_EQ(Place(), (std::vector<int>{168, 157, 688, 453}));
+    // Fitted again for another window, it is not said again.
+    menu->Hide();
+    names->Show();
+    Settle();
+    EXPECT_EQ(Place()[2], 334);
+    names->Hide();
+    menu->Show();
+    Settle();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Vorezore: --scale " + std::to_string(asked) +
+                  " does not fit the screen (1024 x 768); the game is shown at 1x.\n");
+  }
+}
+
+// On 1024 x 768 the whole multiple (1) fills less than three quarters of the height: full
+// screen is sharp, 688 x 453 drawn 1024 x 674, and a click lands on what is drawn under it.
+TEST_F(Layout, FullScreenOnALowScreenIsSharpToItsSizeAndClicksLandOnIt) {
+  Open(std::nullopt);
+  Key(SDLK_F11);
+  const SDL_Rect area = layout->View().Area;
+  EXPECT_EQ((std::vector<int>{area.x, area.y, area.w, area.h}),
+            (std::vector<int>{0, 47, 1024, 674}));
+  EXPECT_TRUE(layout->View().Sharp);
+  // The picture's frame columns 8 ... 176 are window columns 12 ... 263 (x * 688 / 1024),
+  // its rows 136 ... 216 window rows 250 ... 369.
+  ClickAt(11, 300);
+  ClickAt(264, 300);
+  ClickAt(100, 249);
+  ClickAt(100, 370);
   EXPECT_TRUE(FormLog().empty());
-  ClickAt(16, 2 * 140);
-  ClickAt(2 * (8 + 169) - 1, 2 * (136 + 81) - 1);
+  ClickAt(12, 250);
+  ClickAt(263, 369);
   EXPECT_EQ(FormLog(), (Log{"new game", "new game"}));
-  FormLog().clear();
-  ClickAt(2 * (8 + 169), 2 * 140);
-  EXPECT_TRUE(FormLog().empty());
 }
 
 TEST_F(Layout, F11AndAltEnterSwitchFullScreenAndBackToTheWindowsSizeAndPlace) {
-  Open(std::nullopt);
+  Open(std::nullopt, platform::Scaling::Whole);
   SDL_SetWindowPosition(window, 10, 20);
   for (const Uint16 mod : {KMOD_NONE, KMOD_LALT}) {
     const SDL_Keycode key = mod == KMOD_NONE ? SDLK_F11 : SDLK_RETURN;
@@ -178,7 +206,7 @@ TEST_F(Layout, F11AndAltEnterSwitchFullScreenAndBackToTheWindowsSizeAndPlace) {
 }
 
 TEST_F(Layout, LeavingFullScreenOnAnotherWindowCentresTheWindowForItsSize) {
-  Open(std::nullopt);
+  Open(std::nullopt, platform::Scaling::Whole);
   SDL_SetWindowPosition(window, 10, 20);
   Key(SDLK_F11);
   menu->Hide();
@@ -239,7 +267,8 @@ TEST_F(Layout, ASizeTheWindowManagerImposesShowsTheWholeFrameCentredOnBlack) {
 // The screen may have lost what the window showed: a frame after the window is exposed
 // or moved is sent whole, while one with nothing changed sends nothing.
 TEST_F(Layout, AfterAnExposeOrAMoveTheWholeFrameIsSentAgain) {
-  Open(2);
+  Open(std::nullopt);
+  Key(SDLK_F11);  // sharp, drawn by the presenter
   SDL_Surface* shown = SDL_GetWindowSurface(window);
   const auto corner = [shown] { return static_cast<std::uint32_t*>(shown->pixels)[0] & 0xFFFFFF; };
   const std::uint32_t drawn = corner();

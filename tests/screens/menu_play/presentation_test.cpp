@@ -12,6 +12,8 @@
 #include "platform/key_codes.hpp"
 #include "platform/presenter.hpp"
 #include "platform/rendering.hpp"
+#include "platform/scale.hpp"
+#include "platform/scaled_blit.hpp"
 #include "platform/window_layout.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"
@@ -146,32 +148,45 @@ class Presentation : public testing::TestWithParam<int> {
     return whole.get();
   }
 
-  // Windowed, the frame fills the window at the test's scale; in full screen it sits
-  // centred on the screen at the largest whole scale that fits the largest window.
+  // Windowed, the frame fills the window at the test's scale, as far as the screen holds
+  // it; in full screen it sits centred on the screen at the full-screen scale for the
+  // largest window: each frame pixel a whole block, or where that scale is sharp, what
+  // drawing the whole frame sharp gives.
   void ExpectWholePresentation(const SDL_Surface* frame) {
     ++presents;
     if (mismatched) return;  // one report is enough
     assets::SurfacePtr read = gpu ? std::move(rendered) : OnX11() ? ShownOnX11(window) : nullptr;
     const SDL_Surface* shown = gpu || OnX11() ? read.get() : SDL_GetWindowSurface(window);
     ASSERT_NE(shown, nullptr) << SDL_GetError();
-    int scale = GetParam();
-    SDL_Point size{frame->w * scale, frame->h * scale};
+    constexpr SDL_Point kLargest{688, 453};
+    SDL_Rect screen{};
+    SDL_GetDisplayBounds(0, &screen);
+    const SDL_Point screenSize{screen.w, screen.h};
+    const SDL_Point frameSize{frame->w, frame->h};
+    platform::Scale scale = platform::ForcedScale(kLargest, screenSize, GetParam());
+    SDL_Point size = scale.Apply(frameSize);
     if (layout->FullScreen()) {
-      SDL_Rect screen{};
-      SDL_GetDisplayBounds(0, &screen);
-      scale = std::min(screen.w / 688, screen.h / 453);
-      size = {screen.w, screen.h};
+      scale = platform::FullScreenScale(kLargest, screenSize);
+      size = screenSize;
     }
     ASSERT_EQ(shown->w, size.x);
     ASSERT_EQ(shown->h, size.y);
-    const int left = (size.x - frame->w * scale) / 2;
-    const int top = (size.y - frame->h * scale) / 2;
+    const platform::Viewport view = platform::CentredViewport(frameSize, scale, size);
+    assets::SurfacePtr sharp;
+    if (view.Sharp) {
+      sharp = assets::CreateSurface(size.x, size.y);
+      SDL_FillRect(sharp.get(), nullptr, 0);
+      platform::DrawScaled(frame, view, sharp.get(), view.Area);
+    }
+    const int n = scale.Numerator;
     for (int y = 0; y < size.y && !mismatched; ++y) {
       for (int x = 0; x < size.x; ++x) {
-        const int fx = x - left;
-        const int fy = y - top;
-        const bool inside = fx >= 0 && fy >= 0 && fx < frame->w * scale && fy < frame->h * scale;
-        const std::uint32_t expected = inside ? PixelAt(frame, fx / scale, fy / scale) : 0;
+        const int fx = x - view.Area.x;
+        const int fy = y - view.Area.y;
+        const bool inside = fx >= 0 && fy >= 0 && fx < view.Area.w && fy < view.Area.h;
+        const std::uint32_t expected = sharp    ? PixelAt(sharp.get(), x, y)
+                                       : inside ? PixelAt(frame, fx / n, fy / n)
+                                                : 0;
         if (PixelAt(shown, x, y) == expected) continue;
         mismatched = true;
         ADD_FAILURE() << "present " << presents << ": window pixel (" << x << ", " << y

@@ -41,6 +41,10 @@ CommandLine ScaledBy(int scale) {
   return {Action::Play, std::nullopt, "", scale};
 }
 constexpr const char* kBadScale = "--scale needs a whole number from 1 to 10";
+CommandLine ScalingBy(platform::Scaling scaling) {
+  return {Action::Play, std::nullopt, "", std::nullopt, scaling};
+}
+constexpr const char* kBadScaling = "--scaling needs whole or sharp";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadingTheCommandLine,
@@ -78,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ScaleWithoutNumber", {"--scale"}, Refused(kBadScale)},
         LineCase{"ScaleEmpty", {"--scale="}, Refused(kBadScale)},
         LineCase{"ScaleTwice", {"--scale", "2", "--scale=3"}, Refused("--scale given twice")},
+        LineCase{"ScalingWhole", {"--scaling", "whole"}, ScalingBy(platform::Scaling::Whole)},
+        LineCase{"ScalingSharp", {"--scaling=sharp"}, ScalingBy(platform::Scaling::Sharp)},
+        LineCase{"ScalingOther", {"--scaling", "smooth"}, Refused(kBadScaling)},
+        LineCase{"ScalingWithoutValue", {"--scaling"}, Refused(kBadScaling)},
+        LineCase{"ScalingTwice",
+                 {"--scaling=whole", "--scaling=whole"},
+                 Refused("--scaling given twice")},
         LineCase{"FirstFaultIsNamed", {"--fast", "extra"}, Refused("unknown option '--fast'")},
         // A mistyped option is not played past, even beside --help.
         LineCase{"FaultGoesBeforeHelp", {"--help", "--fast"}, Refused("unknown option '--fast'")}),
@@ -86,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTexts, NameTheVersionAndEveryOptionAndRefuseOnOneLine) {
   EXPECT_EQ(VersionText(), "vorezore " VOREZORE_VERSION "\n");
   const std::string help = HelpText();
-  for (const char* option :
-       {"--base-dir DIR", "--scale N", "--help", "--version", "XDG_DATA_HOME", "F11"}) {
+  for (const char* option : {"--base-dir DIR", "--scale N", "--scaling whole|sharp", "--help",
+                             "--version", "XDG_DATA_HOME", "F11"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   const std::string refusal = RefusalLine("unknown option '--fast'");
