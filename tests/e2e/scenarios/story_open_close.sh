@@ -1,5 +1,5 @@
-# The story opens over the middle of the menu with its text laid out, ignores Escape, and
-# closes both ways: by its Close button and by a click on the menu around it.
+# The story opens over the middle of the menu with its text laid out, and closes three ways:
+# by Escape, by its Close button and by a click on the menu around it.
 source "$(dirname "$0")/../lib.sh"
 
 start_display
@@ -18,7 +18,10 @@ joined=$(story_line 119)
   fail "the end of the third paragraph reads '$joined'"
 
 press Escape
-story_shown || fail "Escape closed the story"
+wait_for 10 "the menu" menu_shown
+
+click_at 144 360
+wait_for 10 "the story again" story_shown
 click_at $((STORY_X + 172)) $((STORY_Y + 256))  # Close
 wait_for 10 "the menu" menu_shown
 
@@ -26,4 +29,4 @@ click_at 144 360
 wait_for 10 "the story again" story_shown
 click_at 660 20  # the menu's backdrop, beside the story
 wait_for 10 "the menu" menu_shown
-echo "story: '$joined'; closed by its button and by the backdrop"
+echo "story: '$joined'; closed by Escape, its button and the backdrop"

@@ -106,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Routes, MenuRouteTest, ::testing::ValuesIn(kMenuRoutes)
 
 enum class Side { Story, TopTen };
 
+void PrintTo(Side side, std::ostream* os) {
+  *os << (side == Side::Story ? "story" : "top ten");
+}
+
 class SideWindowRouteTest : public KeyNavigationTest,
                             public ::testing::WithParamInterface<std::tuple<Side, Route>> {
  protected:
