@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/ini_values.hpp"
 #include "scores/ranking.hpp"
 #include "screens/Unit5.hpp"
 #include "screens/Unit6.hpp"
@@ -147,6 +148,24 @@ TEST_F(NameEntryTest, NameTheCodePageHoldsIsStoredInItShownAndOfferedAgainAsType
 
   Click(screens::Form3->Label2);  // High scores
   EXPECT_EQ(screens::Form5->Label21.Caption(), "Jiří");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NameEntryTest, APastedNameStopsWhereTheTopTensReaderStopsSoTheNameShownIsTheNameTyped) {
+  // Cyrillic is beyond the code page: the name is stored as UTF-8, two bytes a character.
+  std::string pasted;
+  for (int i = 0; i < 5000; ++i) pasted += "\xD0\x96";
+  app.SetClipboardReader([&pasted] { return pasted; });
+  WriteTable(TableOf(0));
+  ReachNameEntry(0);
+  Press({.Key = 'V', .Ctrl = true});
+  Type("!");
+  const std::string shown = pasted.substr(0, 2 * scores::kMaxValueLength);
+  EXPECT_EQ(Form6->Edit1.Text(), shown);
+  Click(Form6->Button1);
+
+  Click(screens::Form3->Label2);  // High scores
+  EXPECT_EQ(screens::Form5->Label21.Caption(), shown);
   EXPECT_TRUE(messages.empty());
 }
 
