@@ -169,6 +169,21 @@ TEST_F(NameEntryTest, APastedNameStopsWhereTheTopTensReaderStopsSoTheNameShownIs
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(NameEntryTest, HoldingEnterOnOkAfterAFailedSaveTriesOnceUntilPressedAgain) {
+  std::filesystem::create_directory(TableFile());
+  ReachNameEntry(700);
+  Type("Lee");
+  Press(platform::kVkTab);
+  Press(platform::kVkReturn);
+  ASSERT_EQ(messages.size(), 1u);
+
+  for (int i = 0; i < 3; ++i) Press({.Key = platform::kVkReturn, .Repeat = true});
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(Form6->Visible());
+  Press(platform::kVkReturn);
+  EXPECT_EQ(messages.size(), 2u);
+}
+
 // Another copy of the game, in the same folder, ranks a game and stores its name.
 void OtherCopyStores(const std::filesystem::path& folder, int score) {
   scores::HighScores other;
