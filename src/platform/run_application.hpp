@@ -15,6 +15,11 @@ class App;
 // replaces the scale chosen for the screen (see WindowLayout). `prepare` runs on a thread
 // of its own while the display is opened, before any window is created: work that needs
 // no display, such as preloading pictures (assets::PreloadPictures).
+// Set before SDL starts: a close request closes the window on top, not the program (see
+// App::CloseTopmost); a signal asking the program to end (SIGTERM, SIGINT, SIGHUP) ends it
+// at once, also while a message box waits for the player, instead of waiting in SDL's queue.
+void SetUpEnding();
+
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
                    std::optional<int> scale = std::nullopt,
                    const std::function<void()>& prepare = {});

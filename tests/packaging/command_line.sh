@@ -51,6 +51,13 @@ done
 run --base-dir "$WORK"
 [ "$status" -eq 1 ] && [[ "$err" == *"No display"*"set DISPLAY or WAYLAND_DISPLAY"* ]] ||
   fail "no display: status $status, '$err'"
+# A display named but not there is named in the message (far above the numbers the tests'
+# own X servers take).
+DISPLAY=:65000 "$GAME" --base-dir "$WORK" >"$WORK/out" 2>"$WORK/err"
+status=$?
+err=$(cat "$WORK/err")
+[ "$status" -eq 1 ] && [[ "$err" == *"No display"*"DISPLAY=:65000"* ]] ||
+  fail "display :65000: status $status, '$err'"
 
 [ "$failed" -eq 0 ] && echo "command line: --help, --version, refusals and no display as expected"
 exit "$failed"

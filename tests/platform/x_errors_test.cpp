@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/x_server.hpp"
+
 namespace {
 
 // (error, request) of each error that reached the handler in place before the game's.
@@ -43,7 +45,7 @@ class XErrorsTest : public testing::Test {
   }
 
   void SetUp() override {
-    if (!sdl) GTEST_SKIP() << "needs an X server";
+    VOREZORE_NEEDS_X_SERVER(sdl);
     window = SDL_CreateWindow("errors", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     SDL_SysWMinfo info;
