@@ -48,6 +48,9 @@ void Button::MouseUp(bool inside) {
 }
 
 void Button::KeyDown(const KeyEvent& key) {
+  // A key held down presses once: its repeats would press again whatever the first press
+  // brought up, such as the message a failed OK shows.
+  if (key.Repeat) return;
   if (key.Key == kVkReturn || key.Key == kVkSpace) Click();
 }
 

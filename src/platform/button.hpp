@@ -9,7 +9,7 @@
 namespace platform {
 
 // A push button: a click, or Enter or Space while it has the focus, runs its click
-// handler. A button that is clicked takes the focus.
+// handler; a key held down presses it once. A button that is clicked takes the focus.
 class Button : public Control {
  public:
   Button(Form& parent, SDL_Rect bounds);

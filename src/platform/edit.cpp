@@ -15,13 +15,27 @@ namespace {
 constexpr int kBorder = 2;
 constexpr int kPadding = 1;
 
+// Characters in valid UTF-8 text: the bytes that start one.
+std::size_t CharCount(std::string_view text) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The bytes of the first `count` characters of valid UTF-8 text, so that none is cut in two.
+std::size_t FirstCharsLength(std::string_view text, std::size_t count) {
+  std::size_t end = 0;
+  for (; count > 0 && end < text.size(); --count) end += NextCharLength(text, end);
+  return end;
+}
+
 }  // namespace
 
 Edit::Edit(Form& parent, SDL_Rect bounds) : Control(parent, bounds) {}
 
 void Edit::SetText(std::string_view text) {
-  text_ = SanitizeUtf8(text);
-  MoveCaret(text_.size());
+  text_.clear();
+  MoveCaret(0);
+  Replace(text);
 }
 
 void Edit::SetFont(const Font& font) {
@@ -91,7 +105,11 @@ void Edit::MoveCaretBy(int key, bool extend) {
 }
 
 void Edit::Replace(std::string_view text) {
-  const std::string valid = SanitizeUtf8(text);
+  std::string valid = SanitizeUtf8(text);
+  if (maxLength_ != 0) {
+    const std::size_t kept = CharCount(text_) - CharCount(SelectedText());
+    valid.resize(FirstCharsLength(valid, maxLength_ > kept ? maxLength_ - kept : 0));
+  }
   const std::size_t start = SelectionStart();
   text_.replace(start, SelectionEnd() - start, valid);
   MoveCaret(start + valid.size());
@@ -108,8 +126,10 @@ void Edit::Remove(int key) {
 }
 
 void Edit::Paste() {
-  // A one-line field takes only the first line of what is pasted, all of it.
+  // A one-line field takes only the first line of what is pasted. No text at all is also
+  // what a clipboard that cannot be read gives: the field stays as it is.
   const std::string pasted = GetApp().ClipboardText();
+  if (pasted.empty()) return;
   Replace(std::string_view(pasted).substr(0, pasted.find_first_of("\r\n")));
 }
 

@@ -13,15 +13,17 @@ namespace platform {
 // with Shift extend the selection; Ctrl+A selects everything; Ctrl+C copies the selection,
 // Ctrl+V pastes the clipboard's first line. Typing, Backspace, Delete and pasting replace
 // the selection. Entering the field by Tab or with its window's opening selects all of
-// it, and a click puts the caret at the character clicked. There is no length limit; the
-// text stays until it is changed.
+// it, and a click puts the caret at the character clicked. Typing and pasting stop at the
+// field's maximum length, if it has one; the text stays until it is changed.
 class Edit : public Control {
  public:
   Edit(Form& parent, SDL_Rect bounds);
 
   const std::string& Text() const { return text_; }
-  // Sets the text (made valid UTF-8) and puts the caret at its end.
+  // Sets the text (made valid UTF-8, cut to the maximum length) and puts the caret at its end.
   void SetText(std::string_view text);
+  // The most characters (not bytes) the text may hold; 0, the default, for no limit.
+  void SetMaxLength(std::size_t characters) { maxLength_ = characters; }
 
   const Font& GetFont() const { return font_; }
   void SetFont(const Font& font);
@@ -46,7 +48,8 @@ class Edit : public Control {
   // Moves the caret; without `extend` the selection goes.
   void MoveCaret(std::size_t caret, bool extend = false);
   void MoveCaretBy(int key, bool extend);
-  // Replaces the selection (or inserts at the caret) and puts the caret after the text.
+  // Replaces the selection (or inserts at the caret) with as much of the text as the
+  // maximum length leaves room for, and puts the caret after what went in.
   void Replace(std::string_view text);
   void Remove(int key);
   void Paste();
@@ -57,7 +60,8 @@ class Edit : public Control {
   std::string text_;
   std::size_t caret_ = 0;
   std::size_t anchor_ = 0;  // the other end of the selection; the caret itself when none
-  int scroll_ = 0;          // pixels of text scrolled out at the left, to keep the caret in view
+  std::size_t maxLength_ = 0;
+  int scroll_ = 0;  // pixels of text scrolled out at the left, to keep the caret in view
   Font font_;
 };
 

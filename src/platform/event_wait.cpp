@@ -13,7 +13,7 @@ constexpr int kWithoutLimit = -1;  // poll's and SDL's "no timeout"
 // A wait this short ends at a frame (the frame timer's 14 ms at most): input that comes
 // meanwhile is taken in at its end, no later than the frame would have read it.
 constexpr int kFrameSoonMs = 16;
-// SDL's news that comes from no X event (a signal to end, a focus change it holds back, the
+// SDL's news that comes from no X event (an input method's text, which comes over D-Bus; the
 // screen saver kept off) is taken in at least this often while frames run.
 constexpr std::uint64_t kSdlNewsMs = 100;
 

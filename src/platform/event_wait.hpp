@@ -17,7 +17,7 @@ namespace platform {
 // costs. Until a frame that is due within a frame's time it sleeps without watching the
 // connection, and takes the news in at the end: SDL's pump, which reads the connection
 // twice even when nothing came, runs then only when something did, and at least every
-// tenth of a second for SDL's own news (a signal to end, a focus change it holds back).
+// tenth of a second for SDL's own news (an input method's text, which comes over D-Bus).
 // Elsewhere, and without a window, SDL's own wait does the work.
 //
 // Only the main thread may feed the queue while the loop sleeps: an event pushed from

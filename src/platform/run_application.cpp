@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -23,14 +24,6 @@ namespace platform {
 
 namespace {
 
-// A close request closes the window on top, not the program (see App::CloseTopmost); a
-// signal asking the program to end (SIGTERM, SIGINT, SIGHUP) ends it at once, also while
-// a message box waits for the player, instead of waiting in SDL's queue.
-void SetUpEnding() {
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-}
-
 struct SdlSession {
   SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {}
   ~SdlSession() { SDL_Quit(); }
@@ -41,7 +34,23 @@ struct WindowCloser {
   void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
 
-int NoDisplay(const std::string& title, const std::string& reason) {
+// The displays the environment names, as the message that none opened names them.
+std::string DisplaysAskedFor() {
+  std::string asked;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value) continue;
+    if (!asked.empty()) asked += " or ";
+    asked += std::string(variable) + "=" + value;
+  }
+  return asked;
+}
+
+// `sdlError` is what SDL said went wrong, when it said anything.
+int NoDisplay(const std::string& title, const std::string& sdlError = "") {
+  const std::string asked = DisplaysAskedFor();
+  std::string reason = asked.empty() ? "set DISPLAY or WAYLAND_DISPLAY" : "could not open " + asked;
+  if (!sdlError.empty()) reason += ": " + sdlError;
   PrintMessage(title, MessageText("No display is available (" + reason + ")"));
   return 1;
 }
@@ -64,6 +73,11 @@ void QuietenIdleEvents() {
 
 }  // namespace
 
+void SetUpEnding() {
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
 int RunApplication(const std::string& title, const std::function<void(App&)>& createForms,
                    const RunOptions& options) {
   SetUpEnding();
@@ -78,7 +92,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   DropPostsToVanishedWindows();
   sdl.emplace();
   if (!sdl->video) return NoDisplay(title, SDL_GetError());
-  if (ShowsNothing()) return NoDisplay(title, "set DISPLAY or WAYLAND_DISPLAY");
+  if (ShowsNothing()) return NoDisplay(title);
   // Resizable, so that the desktop may give the window another size (the frame is fitted
   // into it, see WindowLayout::Resized) rather than holding it to the size the game asked.
   std::unique_ptr<SDL_Window, WindowCloser> window(

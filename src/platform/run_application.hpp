@@ -25,6 +25,11 @@ struct RunOptions {
   SDL_Surface* Icon = nullptr;
 };
 
+// Set before SDL starts: a close request closes the window on top, not the program (see
+// App::CloseTopmost); a signal asking the program to end (SIGTERM, SIGINT, SIGHUP) ends it
+// at once, also while a message box waits for the player, instead of waiting in SDL's queue.
+void SetUpEnding();
+
 // The program's life: opens the display and the one borderless OS window, lets
 // `createForms` create the windows (the first is the main one), shows the main window and
 // runs the message loop until it closes, then finalizes the controls. Returns the exit

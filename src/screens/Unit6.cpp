@@ -6,6 +6,7 @@
 
 #include "platform/app.hpp"
 #include "platform/colors.hpp"
+#include "scores/ini_values.hpp"
 #include "scores/name_codec.hpp"
 #include "scores/ranking.hpp"
 #include "screens/flow.hpp"
@@ -38,6 +39,9 @@ TForm6::TForm6(platform::App& app)
   Label1.SetCaption("Congratulations!! You got the top 10 score!");
   const platform::Font windowFont{.Name = "MS Sans Serif", .Height = kWindowFontHeight};
   Edit1.SetFont(windowFont);
+  // No longer than the top ten's reader gives back, so the name shown is the name typed;
+  // a character typed in counts as one stored, in either code it is stored in.
+  Edit1.SetMaxLength(scores::kMaxValueLength);
   Button1.SetFont(windowFont);
   Button1.SetCaption("OK");
   Button1.OnClick = [this] { Button1Click(); };

@@ -1,6 +1,8 @@
 #include "screens/command_line.hpp"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 
 #include "platform/scale.hpp"
@@ -128,8 +130,9 @@ std::string HelpText() {
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"
-         "Installed, the game reads its pictures from share/vorezore/Pictures beside its\n"
-         "bin folder and keeps the top ten in $XDG_DATA_HOME/vorezore/hsc.res\n"
+         "Installed, the game reads its pictures from ../share/vorezore/Pictures as seen\n"
+         "from the folder that holds the program (/usr/share/vorezore/Pictures for\n"
+         "/usr/games/vorezore) and keeps the top ten in $XDG_DATA_HOME/vorezore/hsc.res\n"
          "(~/.local/share/vorezore/hsc.res by default). Anywhere else both are in the\n"
          "folder it is started in.\n"
          "\n"
@@ -142,6 +145,15 @@ std::string VersionText() {
 
 std::string RefusalLine(const std::string& fault) {
   return "vorezore: " + fault + " (" + std::string(kUsage) + ")";
+}
+
+int PrintAnswer(std::FILE* out, const std::string& text) {
+  errno = 0;
+  if (std::fputs(text.c_str(), out) != EOF && std::fflush(out) == 0) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "vorezore: the answer could not be written: %s\n",
+               error ? std::strerror(error) : "write error");
+  return 1;
 }
 
 }  // namespace screens

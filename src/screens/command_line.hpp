@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,5 +35,9 @@ std::string HelpText();
 std::string VersionText();
 // The one line of a refused command line, without its newline.
 std::string RefusalLine(const std::string& fault);
+
+// Writes the whole text to `out`, flushed: the program's status, 0 when it was written and
+// 1 when it was not (a full disk, a closed pipe), which is then said on standard error.
+int PrintAnswer(std::FILE* out, const std::string& text);
 
 }  // namespace screens

@@ -30,11 +30,9 @@ int main(int argc, char** argv) {
       screens::ReadCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (line.What) {
     case screens::CommandLine::Action::Help:
-      std::fputs(screens::HelpText().c_str(), stdout);
-      return 0;
+      return screens::PrintAnswer(stdout, screens::HelpText());
     case screens::CommandLine::Action::Version:
-      std::fputs(screens::VersionText().c_str(), stdout);
-      return 0;
+      return screens::PrintAnswer(stdout, screens::VersionText());
     case screens::CommandLine::Action::Refuse:
       std::fprintf(stderr, "%s\n", screens::RefusalLine(line.Fault).c_str());
       return kUsageStatus;

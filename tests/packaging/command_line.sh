@@ -1,6 +1,7 @@
-# The program answers --help and --version with no display at all, and refuses a command
-# line it does not understand with one line on standard error and status 2, before it
-# opens any window: command_line.sh <game binary> <version>.
+# The program answers --help and --version with no display at all (status 1 when the
+# answer cannot be written), and refuses a command line it does not understand with one
+# line on standard error and status 2, before it opens any window:
+# command_line.sh <game binary> <version>.
 set -uo pipefail
 GAME=$1 VERSION=$2
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/vorezore-cli.XXXXXX")
@@ -29,6 +30,15 @@ run --help
   [[ "$out" == *"--scale N"* ]] &&
   [ -z "$err" ] || fail "--help: status $status, '$out', '$err'"
 
+# An answer that cannot be written is a failure, and said so.
+for option in --help --version; do
+  env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" "$option" >/dev/full 2>"$WORK/err"
+  status=$?
+  err=$(cat "$WORK/err")
+  [ "$status" -eq 1 ] && [[ "$err" == "vorezore: "*"No space left"* ]] ||
+    fail "$option to a full output: status $status, '$err'"
+done
+
 for line in "--fast" "extra" "--base-dir" "--scale 0" "--base-dir $WORK/missing"; do
   # shellcheck disable=SC2086 # each case is a list of words
   run $line
@@ -39,7 +49,15 @@ done
 
 # Without a display the game itself says so and ends with status 1.
 run --base-dir "$WORK"
-[ "$status" -eq 1 ] && [[ "$err" == *"No display"* ]] || fail "no display: status $status, '$err'"
+[ "$status" -eq 1 ] && [[ "$err" == *"No display"*"set DISPLAY or WAYLAND_DISPLAY"* ]] ||
+  fail "no display: status $status, '$err'"
+# A display named but not there is named in the message (far above the numbers the tests'
+# own X servers take).
+DISPLAY=:65000 "$GAME" --base-dir "$WORK" >"$WORK/out" 2>"$WORK/err"
+status=$?
+err=$(cat "$WORK/err")
+[ "$status" -eq 1 ] && [[ "$err" == *"No display"*"DISPLAY=:65000"* ]] ||
+  fail "display :65000: status $status, '$err'"
 
 [ "$failed" -eq 0 ] && echo "command line: --help, --version, refusals and no display as expected"
 exit "$failed"

@@ -10,6 +10,11 @@ dpkg-deb -x "$deb" "$root"
 source "$(dirname "$0")/../e2e/lib.sh" "$root/usr/games/vorezore" "$root/usr/share/vorezore/Pictures"
 trap 'cleanup; rm -rf "$root"' EXIT
 
+# What the help says of an installed game's pictures holds for the package.
+help=$("$root/usr/games/vorezore" --help)
+[[ "$help" == *"/usr/share/vorezore/Pictures for"*"/usr/games/vorezore)"* ]] &&
+  [ -d "$root/usr/share/vorezore/Pictures" ] || fail "the help misplaces the pictures: $help"
+
 # The launcher starts the game in the home folder: no game pictures there, and nothing
 # of the game's may be written there.
 rm -rf "$PLAY/Pictures"

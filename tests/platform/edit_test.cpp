@@ -182,6 +182,34 @@ TEST_F(EditTest, CtrlCCopiesTheSelectionAndCtrlVReplacesItWithTheClipboardsFirst
   EXPECT_EQ(Field().CaretPosition(), 3000u);
 }
 
+TEST_F(EditTest, TypingAndPastingStopAtTheMaximumLengthInWholeCharacters) {
+  Field().SetMaxLength(5);
+  form->Show();
+  Type("abc");
+  Type("de!");
+  EXPECT_EQ(Field().Text(), "abcde");
+  Press({kShiftLeft, kShiftLeft});  // what the selection holds makes room for its replacement
+  clipboard = "\xC3\xAB\xC3\xAB\xC3\xAB";  // three characters in six bytes
+  Press(kCtrlV);
+  EXPECT_EQ(Field().Text(), "abc\xC3\xAB\xC3\xAB");
+  EXPECT_EQ(Field().CaretPosition(), 7u);
+  Press(kHome);
+  Type("z");
+  EXPECT_EQ(Field().Text(), "abc\xC3\xAB\xC3\xAB");
+  Field().SetText("0123456789");
+  EXPECT_EQ(Field().Text(), "01234");
+}
+
+TEST_F(EditTest, AClipboardThatGivesNoTextLeavesTheFieldAsItWas) {
+  // What SDL hands back for a clipboard it cannot read (one of 4 MB or more).
+  clipboard = "";
+  Field().SetText("Ann");
+  form->Show();
+  Press(kCtrlV);
+  EXPECT_EQ(Field().Text(), "Ann");
+  EXPECT_EQ(Field().SelectedText(), "Ann");
+}
+
 TEST_F(EditTest, AClickPutsTheCaretAtTheCharacterClickedAndGivesUpTheSelection) {
   Field().SetText("WWiiWW");
   form->Show();

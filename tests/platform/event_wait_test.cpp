@@ -7,20 +7,32 @@
 #include <X11/Xlib.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "platform/run_application.hpp"
+#include "support/x_server.hpp"
 #include "support_app.hpp"
 
 namespace {
+
+bool OnX() {
+  return std::string(SDL_GetCurrentVideoDriver()) == "x11";
+}
 
 // Long enough that a wait which sleeps past news already taken in returns none.
 constexpr int kLongWaitMs = 5000;
 
 // On SDL's video driver without a screen, or on the X server SDL_VIDEODRIVER names (see
-// tests/e2e, which runs these under Xvfb with x11).
+// tests/e2e, which runs these under Xvfb with x11); with SDL set up as the program sets it.
 class EventWaitTest : public platform_test::DummyVideoTest {
  protected:
+  static void SetUpTestSuite() {
+    platform::SetUpEnding();
+    DummyVideoTest::SetUpTestSuite();
+  }
+
   void SetUp() override {
     window = SDL_CreateWindow("wait", 0, 0, 64, 64, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -50,7 +62,7 @@ TEST_F(EventWaitTest, GivesQueuedEventsAtOnceAndNoneWhenTheTimeRunsOut) {
 class EventWaitOnXTest : public EventWaitTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EventWaitOnXTest, NewsAlreadyReadFromTheDisplayIsGivenWithoutSleepingOnIt) {
-  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+  VOREZORE_NEEDS_X_SERVER(OnX());
   SDL_ShowWindow(window);
   // Presenting through SDL's framebuffer waits for the server's answer, and reads the
   // window's Expose with it: that is in Xlib's or XCB's queue now, none of it left on the
@@ -73,7 +85,7 @@ TEST_P(EventWaitOnXTest, NewsAlreadyReadFromTheDisplayIsGivenWithoutSleepingOnIt
 INSTANTIATE_TEST_SUITE_P(LongAndFrameSoon, EventWaitOnXTest, testing::Values(kLongWaitMs, 14));
 
 TEST_F(EventWaitTest, NewsComingWhileAFrameIsDueIsGivenWhenTheWaitEnds) {
-  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+  VOREZORE_NEEDS_X_SERVER(OnX());
   SDL_ShowWindow(window);
   constexpr int kFrameMs = 14;
   constexpr int kMostFrames = 200;  // far more than the server needs to expose a window
@@ -88,7 +100,7 @@ TEST_F(EventWaitTest, NewsComingWhileAFrameIsDueIsGivenWhenTheWaitEnds) {
 }
 
 TEST_F(EventWaitTest, WhatAnotherClientDoesMeanwhileIsGivenAtTheEndOfTheFramesWait) {
-  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+  VOREZORE_NEEDS_X_SERVER(OnX());
   SDL_ShowWindow(window);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -114,18 +126,24 @@ TEST_F(EventWaitTest, WhatAnotherClientDoesMeanwhileIsGivenAtTheEndOfTheFramesWa
   XCloseDisplay(other);
 }
 
-TEST_F(EventWaitTest, NewsOfSdlsOwnComesWhileFramesRunWithNothingFromTheDisplay) {
-  if (std::string(SDL_GetCurrentVideoDriver()) != "x11") GTEST_SKIP() << "needs an X server";
+TEST_F(EventWaitTest, ASignalToEndEndsTheProgramAtOnceWhileFramesRun) {
+  VOREZORE_NEEDS_X_SERVER(OnX());
+  // SDL would make the signal an SDL_QUIT for the loop to find; the program leaves it to its
+  // default, which ends it also while a message box waits.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   constexpr int kFrameMs = 14;
-  constexpr int kMostFrames = 100;  // well over SDL's news interval
-  // SDL turns the signal into SDL_QUIT when it pumps, with no X event to prompt it.
-  ASSERT_EQ(std::raise(SIGTERM), 0);
-  SDL_Event event;
-  bool quit = false;
-  for (int frame = 0; frame < kMostFrames && !quit; ++frame) {
-    while (!quit && wait->Next(event, kFrameMs)) quit = event.type == SDL_QUIT;
-  }
-  EXPECT_TRUE(quit);
+  constexpr int kMostFrames = 100;
+  EXPECT_EXIT(
+      {
+        std::raise(SIGTERM);
+        SDL_Event event;
+        for (int frame = 0; frame < kMostFrames; ++frame) {
+          while (wait->Next(event, kFrameMs)) {
+          }
+        }
+        std::exit(0);
+      },
+      testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(Routing, CaretKeysMoveWithinTheTextAndDeleteRemovesAfterIt) {
   EXPECT_EQ(name->Edit1.Text(), "bXc!");
 }
 
-TEST_F(Routing, CtrlVPastesTheClipboardsFirstLineWithoutALengthLimit) {
+TEST_F(Routing, CtrlVPastesTheClipboardsFirstLineWholeBelowAnyLimit) {
   name->Show();
   clipboard = std::string(300, 'n') + "\r\nsecond line";
   Key('V', false, /*ctrl=*/true);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/x_server.hpp"
 #include "x11_window.hpp"
 
 namespace {
@@ -44,7 +45,7 @@ class XErrorsTest : public testing::Test {
   }
 
   void SetUp() override {
-    if (!sdl) GTEST_SKIP() << "needs an X server";
+    VOREZORE_NEEDS_X_SERVER(sdl);
     window = SDL_CreateWindow("errors", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();
     const platform_test::X11Window onX = platform_test::X11WindowOf(window);

@@ -10,12 +10,10 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// The check values the PNG and zlib specifications' reference code gives.
+// The check values the PNG format's reference code gives.
 TEST(PngChecksums, MatchTheReferenceValues) {
   EXPECT_EQ(tools::Crc32(BytesOf("123456789")), 0xCBF43926u);
   EXPECT_EQ(tools::Crc32(BytesOf("IEND")), 0xAE426082u);
-  EXPECT_EQ(tools::Adler32(BytesOf("Wikipedia")), 0x11E60398u);
-  EXPECT_EQ(tools::Adler32({}), 1u);
 }
 
 }  // namespace

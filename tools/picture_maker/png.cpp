@@ -1,7 +1,9 @@
 #include "picture_maker/png.hpp"
 
-#include <algorithm>
+#include <zlib.h>
+
 #include <array>
+#include <stdexcept>
 #include <string_view>
 
 namespace tools {
@@ -11,21 +13,11 @@ constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '
 constexpr std::uint8_t kBitDepth = 8;
 constexpr std::uint8_t kColourTypeRgba = 6;
 constexpr std::uint8_t kNoFilter = 0;
-// zlib header: deflate with a 32 KiB window, no preset dictionary, check bits making the
-// pair a multiple of 31.
-constexpr std::array<std::uint8_t, 2> kZlibHeader = {0x78, 0x01};
-constexpr std::size_t kMaxStoredBlock = 65535;
 constexpr std::uint32_t kCrcPolynomial = 0xEDB88320u;  // reflected
-constexpr std::uint32_t kAdlerModulus = 65521;
 
 void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8)
     out.push_back(static_cast<std::uint8_t>(value >> shift));
-}
-
-void PutLittleEndian16(std::vector<std::uint8_t>& out, std::uint16_t value) {
-  out.push_back(static_cast<std::uint8_t>(value));
-  out.push_back(static_cast<std::uint8_t>(value >> 8));
 }
 
 void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
@@ -51,19 +43,15 @@ std::vector<std::uint8_t> Scanlines(int width, int height, std::span<const std::
   return raw;
 }
 
-std::vector<std::uint8_t> StoredZlib(std::span<const std::uint8_t> raw) {
-  std::vector<std::uint8_t> out(kZlibHeader.begin(), kZlibHeader.end());
-  std::size_t at = 0;
-  do {
-    const std::size_t length = std::min(kMaxStoredBlock, raw.size() - at);
-    const bool last = at + length == raw.size();
-    out.push_back(last ? 1 : 0);  // BFINAL, and BTYPE 00: stored
-    PutLittleEndian16(out, static_cast<std::uint16_t>(length));
-    PutLittleEndian16(out, static_cast<std::uint16_t>(~length));
-    out.insert(out.end(), raw.begin() + at, raw.begin() + at + length);
-    at += length;
-  } while (at < raw.size());
-  PutBigEndian(out, Adler32(raw));
+// The rows as one zlib stream at zlib's best compression: a painted icon is mostly runs of
+// one colour, which this shrinks about a hundredfold.
+std::vector<std::uint8_t> Compressed(std::span<const std::uint8_t> raw) {
+  uLongf size = compressBound(raw.size());
+  std::vector<std::uint8_t> out(size);
+  if (compress2(out.data(), &size, raw.data(), raw.size(), Z_BEST_COMPRESSION) != Z_OK) {
+    throw std::runtime_error("zlib could not compress an image");
+  }
+  out.resize(size);
   return out;
 }
 
@@ -78,15 +66,6 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
   return ~crc;
 }
 
-std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : bytes) {
-    a = (a + byte) % kAdlerModulus;
-    b = (b + a) % kAdlerModulus;
-  }
-  return b << 16 | a;
-}
-
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint32_t> argb) {
   std::vector<std::uint8_t> header;
   PutBigEndian(header, static_cast<std::uint32_t>(width));
@@ -96,7 +75,7 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
 
   std::vector<std::uint8_t> out(kSignature.begin(), kSignature.end());
   PutChunk(out, "IHDR", header);
-  PutChunk(out, "IDAT", StoredZlib(Scanlines(width, height, argb)));
+  PutChunk(out, "IDAT", Compressed(Scanlines(width, height, argb)));
   PutChunk(out, "IEND", {});
   return out;
 }

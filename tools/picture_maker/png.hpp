@@ -6,12 +6,10 @@
 
 namespace tools {
 
-// A PNG file of 8-bit RGBA pixels from ARGB words, rows top to bottom. The image data goes
-// in stored (uncompressed) deflate blocks: the icons are small enough not to need more.
+// A PNG file of 8-bit RGBA pixels from ARGB words, rows top to bottom, compressed.
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint32_t> argb);
 
-// The checksums PNG chunks and zlib streams carry.
+// The checksum PNG chunks carry.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
-std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
 
 }  // namespace tools

@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.hpp"
 #include "scores/high_score_table.hpp"
+#include "scores/ini_values.hpp"
 #include "scores/ranking.hpp"
 #include "screens/Unit5.hpp"
 #include "screens/Unit6.hpp"
@@ -148,6 +149,39 @@ TEST_F(NameEntryTest, NameTheCodePageHoldsIsStoredInItShownAndOfferedAgainAsType
   Click(screens::Form3->Label2);  // High scores
   EXPECT_EQ(screens::Form5->Label21.Caption(), "Jiří");
   EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NameEntryTest, APastedNameStopsWhereTheTopTensReaderStopsSoTheNameShownIsTheNameTyped) {
+  // Cyrillic is beyond the code page: the name is stored as UTF-8, two bytes a character.
+  std::string pasted;
+  for (int i = 0; i < 5000; ++i) pasted += "\xD0\x96";
+  app.SetClipboardReader([&pasted] { return pasted; });
+  WriteTable(TableOf(0));
+  ReachNameEntry(0);
+  Press({.Key = 'V', .Ctrl = true});
+  Type("!");
+  const std::string shown = pasted.substr(0, 2 * scores::kMaxValueLength);
+  EXPECT_EQ(Form6->Edit1.Text(), shown);
+  Click(Form6->Button1);
+
+  Click(screens::Form3->Label2);  // High scores
+  EXPECT_EQ(screens::Form5->Label21.Caption(), shown);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(NameEntryTest, HoldingEnterOnOkAfterAFailedSaveTriesOnceUntilPressedAgain) {
+  std::filesystem::create_directory(TableFile());
+  ReachNameEntry(700);
+  Type("Lee");
+  Press(platform::kVkTab);
+  Press(platform::kVkReturn);
+  ASSERT_EQ(messages.size(), 1u);
+
+  for (int i = 0; i < 3; ++i) Press({.Key = platform::kVkReturn, .Repeat = true});
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(Form6->Visible());
+  Press(platform::kVkReturn);
+  EXPECT_EQ(messages.size(), 2u);
 }
 
 // Another copy of the game, in the same folder, ranks a game and stores its name.
