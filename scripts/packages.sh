@@ -4,7 +4,7 @@
 RUNTIME_PACKAGES=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libjpeg62-turbo-dev libsimpleini-dev
-  libx11-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev
+  libx11-dev libxext-dev libx11-xcb-dev libxcb-shm0-dev zlib1g-dev
   fonts-liberation2 fonts-comic-neue fonts-urw-base35 fonts-dejavu-core
 )
 

@@ -50,8 +50,7 @@ void Button::MouseUp(bool inside) {
 void Button::KeyDown(const KeyEvent& key) {
   // A key held down presses once: its repeats would press again whatever the first press
   // brought up, such as the message a failed OK shows.
-  if (key.Repeat) return;
-  if (key.Key == kVkReturn || key.Key == kVkSpace) Click();
+  if (PressesButton(key)) Click();
 }
 
 void Button::PaintFrame(SDL_Surface* target, const SDL_Rect& area) const {

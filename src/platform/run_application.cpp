@@ -95,10 +95,9 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   if (ShowsNothing()) return NoDisplay(title);
   // Resizable, so that the desktop may give the window another size (the frame is fitted
   // into it, see WindowLayout::Resized) rather than holding it to the size the game asked.
-  std::unique_ptr<SDL_Window, WindowCloser> window(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
-                       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
-                           SDL_WINDOW_RESIZABLE));
+  std::unique_ptr<SDL_Window, WindowCloser> window(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
+      SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
   if (!window) return NoDisplay(title, SDL_GetError());
   if (options.Icon) SDL_SetWindowIcon(window.get(), options.Icon);
   QuietenIdleEvents();

@@ -113,8 +113,7 @@ void WindowLayout::FitWindowed(SDL_Point frame) {
   // screen's window itself (and knows its place better than SDL does under a window
   // manager, which may report it off by the frame's offset).
   const bool backToPlace = windowed_ && frame == windowedFrame_;
-  const SDL_Point size =
-      backToPlace ? SDL_Point{windowed_->w, windowed_->h} : natural.Apply(frame);
+  const SDL_Point size = backToPlace ? SDL_Point{windowed_->w, windowed_->h} : natural.Apply(frame);
   if (!backToPlace) {
     Place({SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size);
   } else if (!desktopPutsBack) {

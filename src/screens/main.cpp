@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     return kFailureStatus;
   }
   const assets::SurfacePtr icon = screens::WindowIcon();
-  return platform::RunApplication("Vorezore", screens::CreateForms, line.Scale,
+  return platform::RunApplication("Vorezore", screens::CreateForms,
                                   {.Scale = line.Scale,
                                    .FullScreenScaling = line.FullScreenScaling,
                                    .Prepare = screens::PreloadPictures,

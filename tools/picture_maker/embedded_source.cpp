@@ -7,12 +7,12 @@
 namespace tools {
 namespace {
 
-constexpr int kBytesPerLine = 16;
-constexpr int kWordsPerLine = 8;
+constexpr std::size_t kBytesPerLine = 16;
+constexpr std::size_t kWordsPerLine = 8;
 
 // The values as the lines of a C++ array's initializer, in hexadecimal of `digits` digits.
 template <class Value>
-std::string HexLines(std::span<const Value> values, int digits, int perLine) {
+std::string HexLines(std::span<const Value> values, int digits, std::size_t perLine) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string lines;
   for (std::size_t i = 0; i < values.size(); ++i) {
