@@ -224,8 +224,9 @@ std::vector<int> Corners(const SDL_Rect& area) {
 }
 
 // The window manager may give the window a size the game did not ask for: the frame is
-// fitted into it again, whole and centred on black at the scale that fits, and clicks land
-// on what is drawn; at the size the game asked for it fills the window again.
+// fitted into it again, whole and centred on black at the scale that fits (as full screen
+// chooses it), and clicks land on what is drawn; at the size the game asked for it fills
+// the window again.
 TEST_F(Layout, ASizeTheWindowManagerImposesShowsTheWholeFrameCentredOnBlack) {
   Open(2);
   struct Case {
@@ -234,7 +235,8 @@ TEST_F(Layout, ASizeTheWindowManagerImposesShowsTheWholeFrameCentredOnBlack) {
   };
   // The frame, 688 x 453, is 1376 x 906 at twice.
   const Case cases[] = {
-      {{1000, 700}, {156, 123, 688, 453}},   // too small for twice: once
+      {{1000, 600}, {156, 73, 688, 453}},    // too small for twice: once, three quarters high
+      {{1000, 700}, {0, 21, 1000, 658}},     // once would fill less: sharp to its width
       {{2000, 1000}, {312, 47, 1376, 906}},  // twice still fits
       {{600, 400}, {0, 2, 600, 395}},        // smaller than the frame: shrunk to its width
       {{1376, 906}, {0, 0, 1376, 906}},      // the size the game asked for
@@ -255,10 +257,14 @@ TEST_F(Layout, ASizeTheWindowManagerImposesShowsTheWholeFrameCentredOnBlack) {
       EXPECT_EQ(Shown(area.x - 1, area.y), black);
       EXPECT_EQ(Shown(area.x + area.w, area.y), black);
     }
-    // The picture's top-left pixel takes the click; the window pixel left of it does not.
+    // The first window pixel that shows the picture's top-left pixel takes the click; the
+    // one left of it does not (scaled sharp, the pixel before may show part of it too).
     const SDL_Rect picture = layout->View().ToWindow({8, 136, 169, 81});
-    ClickAt(picture.x - 1, picture.y);
-    ClickAt(picture.x, picture.y);
+    SDL_Point first{picture.x, picture.y};
+    while (layout->ToFrame(first).x < 8) ++first.x;
+    while (layout->ToFrame(first).y < 136) ++first.y;
+    ClickAt(first.x - 1, first.y);
+    ClickAt(first.x, first.y);
     EXPECT_EQ(FormLog(), (Log{"new game"})) << imposed.size.x << " x " << imposed.size.y;
     FormLog().clear();
   }

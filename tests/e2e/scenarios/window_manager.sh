@@ -90,18 +90,19 @@ press F11
 set_view 2
 wait_for 10 "the window back at its size and place" windowed_again
 
-# A size imposed from outside, too small for twice the frame: the frame at its own size,
-# centred on black, whole; a click on New Game still opens the difficulties.
-xdotool windowsize "$WINDOW" 1000 700
-set_view 1 156 123
+# A size imposed from outside, too small for twice the frame and tall enough that the frame
+# at its own size fills three quarters of it: the frame whole at 1x, centred on black; a
+# click on New Game still opens the difficulties.
+xdotool windowsize "$WINDOW" 1000 600
+set_view 1 156 73
 fitted() {
-  window_is 1000x700 && screen_shows "$BACKDROP" 0 0 100 100 50 &&
+  window_is 1000x600 && screen_shows "$BACKDROP" 0 0 100 100 50 &&
     screen_shows "$BACKDROP" 588 353 100 100 50
 }
 wait_for 10 "the frame fitted to the imposed size" fitted
 s=$(shot imposed-size)
 read -r wx wy _ <<<"$(window_area)"
-for corner in "0 0" "999 699" "155 300" "844 300" "500 122" "500 576"; do
+for corner in "0 0" "999 599" "155 300" "844 300" "500 72" "500 526"; do
   read -r cx cy <<<"$corner"
   [ "$(pixel "$s" $((wx + cx)) $((wy + cy)))" = "0,0,0" ] ||
     fail "the window at $corner is not black around the frame"
