@@ -26,6 +26,11 @@ function(vorezore_library name)
     set(scope INTERFACE)
   endif()
   target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  # A library with an include/ folder (each platform room) is found only through it, by the
+  # targets that link the library: include/ holds its headers under their full path.
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${name} ${scope} ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
   target_link_libraries(${name} ${scope} ${ARG_DEPS} ${ARG_LIBS})
 endfunction()
 

@@ -8,11 +8,12 @@
 #include <optional>
 
 #include "core/rules.hpp"
-#include "platform/app.hpp"
-#include "platform/clock.hpp"
-#include "platform/key_codes.hpp"
-#include "platform/presenter.hpp"
-#include "platform/window_layout.hpp"
+#include "platform/present/presenter.hpp"
+#include "platform/present/window_layout.hpp"
+#include "platform/start/shown_game.hpp"
+#include "platform/ui/app.hpp"
+#include "platform/ui/clock.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/program.hpp"
 #include "screens/start.hpp"
@@ -42,7 +43,7 @@ class Session {
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     app_.emplace();
     app_->SetClock(clock_);
-    layout_.emplace(*app_, window_, scale);
+    layout_.emplace(platform::ShownGameOf(*app_), window_, scale);
     presenter_.emplace(*layout_, false);
     app_->SetPresenter(
         [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "assets/picture.hpp"
-#include "platform/scale.hpp"
-#include "platform/scaled_blit.hpp"
+#include "platform/present/scale.hpp"
+#include "platform/present/scaled_blit.hpp"
 
 namespace scaled_blit_bench {
 namespace {

@@ -8,12 +8,12 @@
 #include "core/game.hpp"
 #include "core/host.hpp"
 #include "core/random_source.hpp"
-#include "platform/draw_surface.hpp"
-#include "platform/form.hpp"
-#include "platform/frame_timer.hpp"
-#include "platform/input_reader.hpp"
-#include "platform/message_timer.hpp"
-#include "platform/progress_bar.hpp"
+#include "platform/input/frame_timer.hpp"
+#include "platform/input/input_reader.hpp"
+#include "platform/input/message_timer.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/widgets/draw_surface.hpp"
+#include "platform/widgets/progress_bar.hpp"
 
 namespace screens {
 

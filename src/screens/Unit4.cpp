@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.hpp"
-#include "platform/colors.hpp"
-#include "platform/text.hpp"
+#include "platform/text/text.hpp"
+#include "platform/ui/app.hpp"
+#include "platform/ui/colors.hpp"
 #include "screens/close_button.hpp"
 #include "screens/flow.hpp"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/form.hpp"
-#include "platform/image.hpp"
-#include "platform/key_navigation.hpp"
-#include "platform/label.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/key_navigation.hpp"
+#include "platform/widgets/label.hpp"
 
 namespace screens {
 

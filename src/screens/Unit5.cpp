@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/colors.hpp"
+#include "platform/ui/colors.hpp"
 #include "scores/high_score_table.hpp"
 #include "scores/name_codec.hpp"
 #include "screens/close_button.hpp"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "platform/form.hpp"
-#include "platform/image.hpp"
-#include "platform/key_navigation.hpp"
-#include "platform/label.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/key_navigation.hpp"
+#include "platform/widgets/label.hpp"
 #include "scores/high_score_table.hpp"
 
 namespace screens {

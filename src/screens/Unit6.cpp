@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/app.hpp"
-#include "platform/colors.hpp"
+#include "platform/ui/app.hpp"
+#include "platform/ui/colors.hpp"
 #include "scores/ini_values.hpp"
 #include "scores/name_codec.hpp"
 #include "scores/ranking.hpp"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "platform/button.hpp"
-#include "platform/edit.hpp"
-#include "platform/form.hpp"
-#include "platform/label.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/edit.hpp"
+#include "platform/widgets/label.hpp"
 
 namespace screens {
 

@@ -1,7 +1,7 @@
 #include "screens/close_button.hpp"
 
 #include "assets/image_set.hpp"
-#include "platform/colors.hpp"
+#include "platform/ui/colors.hpp"
 #include "screens/game_folders.hpp"
 
 namespace screens {

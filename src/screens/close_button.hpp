@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/image.hpp"
-#include "platform/label.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
 
 namespace screens {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/scale.hpp"
+#include "platform/present/scale.hpp"
 
 namespace screens {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scale.hpp"
+#include "platform/present/scale.hpp"
 
 namespace screens {
 

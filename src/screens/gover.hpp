@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/form.hpp"
-#include "platform/image.hpp"
-#include "platform/label.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
 
 namespace screens {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/error.hpp"
-#include "platform/run_application.hpp"
+#include "platform/start/run_application.hpp"
 #include "screens/command_line.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/program.hpp"

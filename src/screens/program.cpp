@@ -10,7 +10,7 @@
 #include "assets/image_set.hpp"
 #include "assets/picture_file.hpp"
 #include "embedded/window_icon.hpp"
-#include "platform/app.hpp"
+#include "platform/ui/app.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"

@@ -6,7 +6,7 @@
 #include "assets/image_set.hpp"
 #include "assets/picture_file.hpp"
 #include "core/game_state.hpp"
-#include "platform/colors.hpp"
+#include "platform/ui/colors.hpp"
 #include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
 

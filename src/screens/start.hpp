@@ -1,10 +1,10 @@
 #pragma once
 
 #include "assets/picture_file.hpp"
-#include "platform/form.hpp"
-#include "platform/image.hpp"
-#include "platform/key_navigation.hpp"
-#include "platform/label.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/key_navigation.hpp"
+#include "platform/widgets/label.hpp"
 
 namespace core {
 enum class Difficulty;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "common/error.hpp"
-#include "platform/form.hpp"
+#include "platform/ui/form.hpp"
 #include "support_app.hpp"
 
 namespace {

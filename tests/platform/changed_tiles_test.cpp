@@ -1,4 +1,4 @@
-#include "platform/changed_tiles.hpp"
+#include "platform/present/changed_tiles.hpp"
 
 #include <gtest/gtest.h>
 

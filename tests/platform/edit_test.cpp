@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.hpp"
-#include "platform/colors.hpp"
-#include "platform/edit.hpp"
-#include "platform/key_codes.hpp"
-#include "platform/text.hpp"
+#include "platform/text/text.hpp"
+#include "platform/ui/colors.hpp"
+#include "platform/ui/key_codes.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/edit.hpp"
 #include "support_app.hpp"
 
 namespace {

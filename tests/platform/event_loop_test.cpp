@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/event_loop.hpp"
-#include "platform/form.hpp"
-#include "platform/key_codes.hpp"
-#include "platform/message_timer.hpp"
+#include "platform/input/message_timer.hpp"
+#include "platform/loop/event_loop.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "support_app.hpp"
 
 namespace {

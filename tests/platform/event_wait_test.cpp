@@ -1,4 +1,4 @@
-#include "platform/event_wait.hpp"
+#include "platform/loop/event_wait.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/run_application.hpp"
+#include "platform/start/run_application.hpp"
 #include "support/x_server.hpp"
 #include "support_app.hpp"
 

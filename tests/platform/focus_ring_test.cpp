@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "platform/focus_ring.hpp"
-#include "platform/image.hpp"
+#include "platform/widgets/focus_ring.hpp"
+#include "platform/widgets/image.hpp"
 #include "support_app.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/frame_timer.hpp"
+#include "platform/input/frame_timer.hpp"
 #include "support_app.hpp"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <SDL2/SDL_keyboard.h>
 
-#include "platform/input_reader.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/input/input_reader.hpp"
+#include "platform/ui/key_codes.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/merge_areas.hpp"
+#include "platform/ui/merge_areas.hpp"
 
 #include <gtest/gtest.h>
 

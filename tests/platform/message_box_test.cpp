@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/key_codes.hpp"
-#include "platform/message_form.hpp"
-#include "platform/message_window.hpp"
-#include "platform/text.hpp"
+#include "platform/dialogs/message_window.hpp"
+#include "platform/text/text.hpp"
+#include "platform/ui/key_codes.hpp"
+#include "platform/widgets/message_form.hpp"
 #include "support_app.hpp"
 
 namespace {

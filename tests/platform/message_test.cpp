@@ -4,12 +4,12 @@
 #include <string>
 
 #include "common/error.hpp"
-#include "platform/message_box.hpp"
+#include "platform/dialogs/message_box.hpp"
 #include "support_app.hpp"
 
 namespace {
 
-using platform::MessageText;
+using common::MessageText;
 using platform_test::TestApp;
 
 struct PeriodCase {

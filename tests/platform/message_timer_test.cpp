@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/message_timer.hpp"
+#include "platform/input/message_timer.hpp"
 #include "support_app.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.hpp"
+#include "platform/text/fonts.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/colors.hpp"
-#include "platform/draw_surface.hpp"
-#include "platform/image.hpp"
-#include "platform/label.hpp"
-#include "platform/progress_bar.hpp"
+#include "platform/ui/colors.hpp"
+#include "platform/widgets/draw_surface.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
+#include "platform/widgets/progress_bar.hpp"
 #include "support_app.hpp"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/button.hpp"
-#include "platform/edit.hpp"
-#include "platform/image.hpp"
-#include "platform/key_codes.hpp"
-#include "platform/label.hpp"
+#include "platform/ui/key_codes.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/edit.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
 #include "support_app.hpp"
 
 namespace {

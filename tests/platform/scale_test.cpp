@@ -1,4 +1,4 @@
-#include "platform/scale.hpp"
+#include "platform/present/scale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/picture.hpp"
-#include "platform/scaled_blit.hpp"
+#include "platform/present/scaled_blit.hpp"
 
 namespace {
 

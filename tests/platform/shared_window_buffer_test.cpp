@@ -1,4 +1,4 @@
-#include "platform/shared_window_buffer.hpp"
+#include "platform/present/shared_window_buffer.hpp"
 
 #include <gtest/gtest.h>
 

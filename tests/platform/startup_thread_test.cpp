@@ -1,4 +1,4 @@
-#include "platform/startup_thread.hpp"
+#include "platform/start/startup_thread.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app.hpp"
-#include "platform/clock.hpp"
-#include "platform/form.hpp"
+#include "platform/ui/app.hpp"
+#include "platform/ui/clock.hpp"
+#include "platform/ui/form.hpp"
 
 namespace platform_test {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.hpp"
-#include "platform/text.hpp"
-#include "platform/text_cache.hpp"
+#include "platform/text/fonts.hpp"
+#include "platform/text/text.hpp"
+#include "platform/text/text_cache.hpp"
 
 namespace {
 

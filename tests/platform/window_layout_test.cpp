@@ -1,4 +1,4 @@
-#include "platform/window_layout.hpp"
+#include "platform/present/window_layout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.hpp"
-#include "platform/event_loop.hpp"
-#include "platform/image.hpp"
-#include "platform/presenter.hpp"
+#include "platform/loop/event_loop.hpp"
+#include "platform/present/presenter.hpp"
+#include "platform/start/shown_game.hpp"
+#include "platform/ui/colors.hpp"
+#include "platform/widgets/image.hpp"
 #include "support_app.hpp"
 
 namespace {
@@ -48,7 +49,7 @@ class Layout : public platform_test::DummyVideoTest {
     ASSERT_NE(window, nullptr) << SDL_GetError();
     test.app.CreateForm(menu);
     test.app.CreateForm(names);
-    layout.emplace(test.app, window, scale, scaling);
+    layout.emplace(platform::ShownGameOf(test.app), window, scale, scaling);
     presenter.emplace(*layout, false);
     test.app.SetPresenter(
         [this](SDL_Surface* frame, bool whole, const std::vector<SDL_Rect>* changed) {
@@ -125,7 +126,7 @@ TEST_F(Layout, TheWindowIsTheFrameAtTheScreensScaleCentredOrAtTheForcedOne) {
   EXPECT_EQ(Place(), (std::vector<int>{168, 157, 688, 453}));
   // Forced, a smaller window alone is at the same scale.
   layout.reset();
-  layout.emplace(test.app, window, 1);
+  layout.emplace(platform::ShownGameOf(test.app), window, 1);
   menu->Hide();
   names->Show();
   Settle();
@@ -139,7 +140,7 @@ TEST_F(Layout, AForcedScaleTheScreenCannotHoldIsBroughtDownAndSaidOnce) {
   for (const int asked : {2, 10}) {
     testing::internal::CaptureStderr();
     layout.reset();
-    layout.emplace(test.app, window, asked);
+    layout.emplace(platform::ShownGameOf(test.app), window, asked);
     test.app.InvalidateWhole();
     Settle();
     EXPECT_EQ(Place(), (std::vector<int>{168, 157, 688, 453}));

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/picture.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "scores/ranking.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"

@@ -14,9 +14,9 @@
 
 #include "core/game.hpp"
 #include "core/game_state.hpp"
-#include "platform/colors.hpp"
-#include "platform/focus_ring.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/ui/colors.hpp"
+#include "platform/ui/key_codes.hpp"
+#include "platform/widgets/focus_ring.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/key_codes.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "scores/high_score_table.hpp"
 #include "scores/ini_values.hpp"
 #include "scores/ranking.hpp"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/form.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"
 #include "screens/game_folders.hpp"

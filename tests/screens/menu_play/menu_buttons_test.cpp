@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.hpp"
-#include "platform/label.hpp"
+#include "platform/widgets/image.hpp"
+#include "platform/widgets/label.hpp"
 #include "screens/start.hpp"
 #include "screens/support/play_folder.hpp"
 #include "screens/support/program.hpp"

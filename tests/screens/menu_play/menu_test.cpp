@@ -7,7 +7,7 @@
 #include "assets/game_files.hpp"
 #include "assets/picture_file.hpp"
 #include "core/game.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/start.hpp"

@@ -8,7 +8,7 @@
 #include "core/game.hpp"
 #include "core/ghost.hpp"
 #include "core/pacman.hpp"
-#include "platform/key_codes.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"
 #include "screens/gover.hpp"

@@ -9,12 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/key_codes.hpp"
-#include "platform/presenter.hpp"
-#include "platform/rendering.hpp"
-#include "platform/scale.hpp"
-#include "platform/scaled_blit.hpp"
-#include "platform/window_layout.hpp"
+#include "platform/present/presenter.hpp"
+#include "platform/present/rendering.hpp"
+#include "platform/present/scale.hpp"
+#include "platform/present/scaled_blit.hpp"
+#include "platform/present/window_layout.hpp"
+#include "platform/start/shown_game.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"
 #include "screens/gover.hpp"
@@ -68,7 +69,7 @@ class Presentation : public testing::TestWithParam<int> {
     // Mapped before the first frame: the server drops what is sent to an unmapped window,
     // and the whole frame the loop sends after the Expose is no part of this test.
     if (OnX11()) SDL_ShowWindow(window);
-    layout.emplace(program.app, window, GetParam());
+    layout.emplace(platform::ShownGameOf(program.app), window, GetParam());
     presenter.emplace(*layout, gpu);
     presenter->SetBeforeShowing([this] { ReadRenderer(); });
     program.app.SetCanvasSource(

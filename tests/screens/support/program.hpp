@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app.hpp"
-#include "platform/control.hpp"
-#include "platform/form.hpp"
-#include "platform/key_codes.hpp"
 #include "platform/support_app.hpp"
+#include "platform/ui/app.hpp"
+#include "platform/ui/control.hpp"
+#include "platform/ui/form.hpp"
+#include "platform/ui/key_codes.hpp"
 #include "scores/ranking.hpp"
 #include "screens/program.hpp"
 
