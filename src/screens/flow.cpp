@@ -6,7 +6,6 @@
 #include "screens/Unit4.hpp"
 #include "screens/Unit5.hpp"
 #include "screens/Unit6.hpp"
-#include "screens/game_folders.hpp"
 #include "screens/gover.hpp"
 #include "screens/start.hpp"
 
@@ -17,12 +16,6 @@
 // its own close path (App::CloseTopmost), so it takes the moves below.
 
 namespace screens::flow {
-
-void MenuCreated() {
-  // BaseDir (the pictures) and ScoreDir (the top ten): --base-dir, else an installed
-  // program's data folders, else the working directory.
-  CaptureFolders();
-}
 
 void HighScoresClicked() {
   Form5->Show();

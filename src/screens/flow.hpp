@@ -10,9 +10,6 @@ namespace screens::flow {
 // call these; no window shows, hides or closes another anywhere else. flow.cpp reads as
 // the table of moves.
 
-// The menu's create handler, before it loads a picture: where the files are.
-void MenuCreated();
-
 // The menu's buttons.
 void HighScoresClicked();
 void StoryClicked();

@@ -5,8 +5,8 @@
 
 namespace screens {
 
-// Where the game's files are, decided once when the menu is created, before any picture
-// is loaded, and never changed.
+// Where the game's files are, chosen once at start, before any picture is loaded, and never
+// changed.
 // The folder holding the `Pictures` folder.
 extern std::filesystem::path BaseDir;
 // The folder holding the top ten, `hsc.res`.
@@ -41,7 +41,7 @@ GameFolders ChooseFolders(const FolderFacts& facts);
 // The facts of this process: its executable, working directory and environment.
 FolderFacts ReadFolderFacts();
 
-// Sets BaseDir and ScoreDir from this process's facts.
+// Sets BaseDir and ScoreDir from this process's facts; throws as ChooseFolders does.
 void CaptureFolders();
 
 }  // namespace screens

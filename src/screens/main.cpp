@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   screens::BaseDirOption = line.BaseDir;
   try {
     // Asked before any window: without its folders the game has nothing to show.
-    screens::ChooseFolders(screens::ReadFolderFacts());
+    screens::CaptureFolders();
   } catch (const common::Error& error) {
     std::fprintf(stderr, "vorezore: %s\n", error.what());
     return kFailureStatus;

@@ -22,10 +22,10 @@
 namespace screens {
 
 void PreloadPictures() {
-  const GameFolders folders = ChooseFolders(ReadFolderFacts());
+  // BaseDir was chosen before this thread began, and never changes.
   std::vector<std::filesystem::path> paths;
   for (std::string_view file : assets::kPictureFiles) {
-    paths.push_back(assets::PicturePath(folders.BaseDir, file));
+    paths.push_back(assets::PicturePath(BaseDir, file));
   }
   assets::PreloadPictures(paths);
 }

@@ -92,7 +92,6 @@ TForm3::TForm3(platform::App& app)
 }
 
 void TForm3::FormCreate() {
-  flow::MenuCreated();
   // A picture that fails stops here: the ones after it stay empty, the labels still work.
   Image9.SetPicture(
       assets::LoadPicture(assets::PicturePath(BaseDir, assets::kMenuBackdropFile), &backdrop_));

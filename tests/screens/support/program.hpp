@@ -13,6 +13,7 @@
 #include "platform/ui/form.hpp"
 #include "platform/ui/key_codes.hpp"
 #include "scores/ranking.hpp"
+#include "screens/game_folders.hpp"
 #include "screens/program.hpp"
 
 namespace screens_test {
@@ -24,9 +25,10 @@ class Program : public platform_test::TestApp {
  public:
   Program() { scores::ProgramHighScores() = scores::HighScores(); }
 
-  // Creates the six windows in the working directory and shows the menu, as the start of
-  // the program does.
+  // Chooses the game's folders (the working directory) and creates the six windows there,
+  // and shows the menu, as the start of the program does.
   void Start() {
+    screens::CaptureFolders();
     screens::CreateForms(app);
     app.MainForm().Show();
     app.SetActive(true);
