@@ -15,11 +15,18 @@ if(VOREZORE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every build first checks that no source reaches into a library's folder for a header.
+add_custom_target(vorezore_include_rule
+                  COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P
+                          ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
+                  COMMENT "Checking that every include names an exported header")
+
 function(vorezore_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LIBS" ${ARGN})
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${VOREZORE_WARNINGS})
+    add_dependencies(${name} vorezore_include_rule)
     set(scope PUBLIC)
   else()
     add_library(${name} INTERFACE)
@@ -37,6 +44,7 @@ endfunction()
 function(vorezore_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  add_dependencies(${name} vorezore_include_rule)
   target_compile_options(${name} PRIVATE ${VOREZORE_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${ARG_LIBS} GTest::gtest GTest::gmock
