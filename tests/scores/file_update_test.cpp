@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scores/file_bytes.hpp"
+#include "scores/file_paths.hpp"
 #include "support/temp_folder.hpp"
 
 namespace scores {
@@ -117,6 +118,18 @@ TEST(FileUpdateTest, ReadOnlyFileIsReadAndNotWritten) {
   EXPECT_EQ(folder.Read(kFile), "old");
   EXPECT_EQ(NewFilesIn(folder), std::vector<std::string>{});
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(MakeFoldersTest, MakesEveryMissingFolderAndStopsAtAFile) {
+  TempFolder folder;
+  const fs::path data = folder.Path() / "data" / "vorezore";
+  EXPECT_TRUE(MakeFolders(data));
+  EXPECT_TRUE(fs::is_directory(data));
+  EXPECT_TRUE(MakeFolders(data)) << "a folder that is there already";
+  folder.Write("file", "x");
+  EXPECT_FALSE(MakeFolders(folder.Path() / "file"));
+  EXPECT_FALSE(MakeFolders(folder.Path() / "file" / "vorezore"));
+  EXPECT_EQ(folder.Read("file"), "x");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What a save does on Windows alone: its lock file, and the new files of ended saves found
-// by the process ids Windows hands out.
+// What a save does on Windows alone: its lock file, links as Windows makes them, and the
+// new files of ended saves found by the process ids Windows hands out.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -40,6 +40,29 @@ TEST(WindowsSaveTest, FolderIsLockedWhileAnUpdateLives) {
     EXPECT_FALSE(CanLockFolder(folder.Path()));
   }
   EXPECT_TRUE(CanLockFolder(folder.Path()));
+}
+
+// Windows lets a user make links only where developer mode or an administrator allows it.
+TEST(WindowsSaveTest, LinkKeepsPointingAtItsFileWhichIsReplaced) {
+  TempFolder folder;
+  folder.Write("kept/scores.ini", "old");
+  const fs::path link = folder.Path() / "hsc.res";
+  // Wine says it made one, and makes none.
+  if (!::CreateSymbolicLinkW(link.c_str(), L"kept\\scores.ini",
+                             SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+      ::GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "no link can be made here";
+  }
+  {
+    FileUpdate update(link);
+    EXPECT_EQ(update.Current().Bytes, "old");
+    EXPECT_TRUE(update.Write("new", {}));
+  }
+  EXPECT_TRUE(::GetFileAttributesW(link.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+  EXPECT_EQ(folder.Read("kept/scores.ini"), "new");
+  for (const std::string& name : TempFolder::Names(folder.Path() / "kept")) {
+    EXPECT_FALSE(name.ends_with(".new")) << name << " left beside the file";
+  }
 }
 
 // A process that has ended, still held open here, so that its id is not handed out again.
