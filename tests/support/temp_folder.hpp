@@ -1,13 +1,11 @@
 #pragma once
 
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,14 +18,23 @@ namespace test_support {
 // everything in it afterwards, even when the test took away its write permission.
 class TempFolder {
  public:
+  // Made as mkdtemp makes one, on every system: a new name, for this user alone.
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorezore-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
+    std::random_device random;
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+      const std::filesystem::path path =
+          std::filesystem::temp_directory_path() / ("vorezore-" + std::to_string(random()));
+      std::error_code error;
+      if (!std::filesystem::create_directory(path, error)) continue;
+      std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+      path_ = path;
+      return;
+    }
+    std::abort();
   }
   ~TempFolder() {
-    ::chmod(path_.c_str(), 0700);
     std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
@@ -68,6 +75,7 @@ class TempFolder {
   }
 
  private:
+  static constexpr int kMaxTries = 100;
   std::filesystem::path path_;
 };
 
