@@ -11,25 +11,12 @@
 #include "core/replay_player.hpp"
 #include "core/rules.hpp"
 #include "screens/game_folders.hpp"
+#include "screens/headless_host.hpp"
 
 namespace screens {
 namespace {
 
 constexpr int kMismatchStatus = 1;
-
-// The play window without its window: nothing is drawn.
-class HeadlessHost final : public core::Host {
- public:
-  core::DrawTarget* Target() override { return nullptr; }
-  int Energy() const override { return energy_; }
-  void SetEnergy(int energy) override { energy_ = energy; }
-  int FrameRate() const override { return 0; }
-  int FieldWidth() const override { return assets::kFieldWidth; }
-  int FieldHeight() const override { return assets::kFieldHeight; }
-
- private:
-  int energy_ = core::kFullEnergy;
-};
 
 }  // namespace
 

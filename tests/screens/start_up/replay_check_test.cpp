@@ -13,30 +13,18 @@
 #include "core/replay_recorder.hpp"
 #include "core/rules.hpp"
 #include "screens/game_folders.hpp"
+#include "screens/headless_host.hpp"
 #include "support/temp_folder.hpp"
 
 namespace screens {
 namespace {
-
-class FieldHost final : public core::Host {
- public:
-  core::DrawTarget* Target() override { return nullptr; }
-  int Energy() const override { return energy_; }
-  void SetEnergy(int energy) override { energy_ = energy; }
-  int FrameRate() const override { return 0; }
-  int FieldWidth() const override { return assets::kFieldWidth; }
-  int FieldHeight() const override { return assets::kFieldHeight; }
-
- private:
-  int energy_ = core::kFullEnergy;
-};
 
 // A game with the real pictures: the player walks a square, pressing Space now and then,
 // pickups come on their pace, and Escape ends it.
 core::Replay RecordWithRealPictures() {
   assets::ImageSet images = assets::MakeGameImageSet();
   assets::LoadPictures(images, BaseDir, assets::kGamePictures);
-  FieldHost host;
+  HeadlessHost host;
   core::SeededRandom random(77);
   core::Game game(images, host, random);
   game.CreateActors();
