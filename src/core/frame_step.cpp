@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/game.hpp"
+#include "core/replay_recorder.hpp"
 #include "core/rules.hpp"
 
 namespace core {
@@ -30,7 +31,12 @@ FrameOutcome Game::FrameStep(const Directions& input) {
     DrawHeadUp(*target);
     target->Present();
   }
-  return {.GameEnded = host_.Energy() <= 0};
+  const FrameOutcome outcome{.GameEnded = host_.Energy() <= 0};
+  if (recorder_ && recorder_->Recording()) {
+    recorder_->Frame(input, static_cast<std::uint8_t>(FrameHash()));
+    if (outcome.GameEnded) recorder_->End(Snapshot());
+  }
+  return outcome;
 }
 
 void Game::DrawHeadUp(DrawTarget& target) {

@@ -1,10 +1,12 @@
 #include "core/freeze.hpp"
 #include "core/game.hpp"
+#include "core/replay_recorder.hpp"
 #include "core/rules.hpp"
 
 namespace core {
 
 int Game::PlaceFreeze() {
+  if (recorder_) recorder_->Event(ReplayEvent::Tick);
   const int period = kPlacementMs + random_.Random(kPlacementJitterMs);
   // Without actors (the pictures failed to load) there is no pickup to place.
   if (freeze_ && !state_.FreezeOnField) {

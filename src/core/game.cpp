@@ -9,6 +9,7 @@
 #include "core/gnarl.hpp"
 #include "core/gnarl2.hpp"
 #include "core/pacman.hpp"
+#include "core/replay_recorder.hpp"
 #include "core/rules.hpp"
 
 namespace core {
@@ -78,6 +79,7 @@ void Game::CreateActors() {
 // every actor's facing and animation carry over from the game before.
 bool Game::StartGame() {
   if (!CanPlay()) return false;
+  if (recorder_) recorder_->Begin(Snapshot());
   state_.GnarlSpeed = kGnarlRestSpeed;
   state_.GhostSpeed = SettingsFor(state_.Difficulty).GhostSpeed;
   state_.Gnarl2Speed = kGnarl2Speed;
@@ -105,8 +107,16 @@ bool Game::StartGame() {
 }
 
 bool Game::KeyPressed(int key) {
-  if (key == common::keys::kVkSpace) CountSpace();
-  return key == common::keys::kVkEscape;
+  if (key == common::keys::kVkSpace) {
+    if (recorder_) recorder_->Event(ReplayEvent::Space);
+    CountSpace();
+  }
+  if (key != common::keys::kVkEscape) return false;
+  if (recorder_ && recorder_->Recording()) {
+    recorder_->Event(ReplayEvent::Escape);
+    recorder_->End(Snapshot());
+  }
+  return true;
 }
 
 // Kept on purpose: the food may land on the player, who then eats it again next frame.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/image_set.hpp"
+#include "core/game_snapshot.hpp"
 #include "core/game_state.hpp"
 #include "core/host.hpp"
 #include "core/random_source.hpp"
@@ -16,6 +17,7 @@ class Tfreeze;
 class TGhost;
 class Tgnarl;
 class Tgnarl2;
+class ReplayRecorder;
 
 // The game of one program run: its state, the sprite world with the six actors, and the
 // image set, host and random source it plays with. The play window owns the one instance
@@ -73,6 +75,19 @@ class Game {
 
   SpriteWorld& World() { return world_; }
 
+  // Every game from now on is recorded into `recorder` (null: none is).
+  void SetRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
+  ReplayRecorder* Recorder() const { return recorder_; }
+  // The whole state a game's course depends on; needs the actors.
+  GameSnapshot Snapshot() const;
+  // Sets the game to a snapshot; throws common::Error, changing nothing, when this game
+  // cannot take it (no actors, another field size, a picture it does not have, a random
+  // state its source cannot hold).
+  void Restore(const GameSnapshot& snapshot);
+  // FNV-1a 64 over the state, the actors and the energy, not the random source, so that it
+  // costs a frame nothing to record; a replay keeps its low byte for every frame.
+  std::uint64_t FrameHash() const;
+
  private:
   bool CanPlay() const { return HasActors() && state_.Difficulty != Difficulty::None; }
   void EndFreeze();
@@ -92,6 +107,7 @@ class Game {
   std::unique_ptr<TGhost> ghost_;
   std::unique_ptr<Tgnarl> gnarl_;
   std::unique_ptr<Tgnarl2> gnarl2_;
+  ReplayRecorder* recorder_ = nullptr;
 };
 
 }  // namespace core

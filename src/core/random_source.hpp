@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace core {
 
@@ -11,6 +12,10 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A uniform integer in 0 ... n - 1; 0 when n is not positive.
   virtual int Random(int n) = 0;
+  // The whole state as words, and back: a replay starts from the very draws its game had.
+  // RestoreState is false, and nothing changes, for words no such source could hold.
+  virtual std::vector<std::uint32_t> SaveState() const = 0;
+  virtual bool RestoreState(const std::vector<std::uint32_t>& words) = 0;
 };
 
 class SeededRandom final : public RandomSource {
@@ -20,6 +25,8 @@ class SeededRandom final : public RandomSource {
   static SeededRandom FromClock();
 
   int Random(int n) override;
+  std::vector<std::uint32_t> SaveState() const override;
+  bool RestoreState(const std::vector<std::uint32_t>& words) override;
 
  private:
   std::mt19937 engine_;  // fully specified by the standard, so a seed replays anywhere

@@ -29,6 +29,7 @@ TForm1::TForm1(platform::App& app)
       Timer1(*this),
       random_(PlaySeed ? core::SeededRandom(*PlaySeed) : core::SeededRandom::FromClock()),
       game_(DXImageList1, *this, random_) {
+  game_.SetRecorder(&recorder_);
   ProgressBar1.SetRange(0, core::kFullEnergy);
   ProgressBar1.SetPosition(core::kFullEnergy);
   DXTimer1.SetEnabled(false);

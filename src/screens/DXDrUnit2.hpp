@@ -8,6 +8,7 @@
 #include "core/game.hpp"
 #include "core/host.hpp"
 #include "core/random_source.hpp"
+#include "core/replay_recorder.hpp"
 #include "platform/input/frame_timer.hpp"
 #include "platform/input/input_reader.hpp"
 #include "platform/input/message_timer.hpp"
@@ -35,6 +36,8 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
 
   // The game of this program run: its state lives as long as the program.
   core::Game& Game() { return game_; }
+  // Every game played here is recorded; this holds the last one played to its end.
+  const core::ReplayRecorder& Recorder() const { return recorder_; }
 
   // Whether a game can be played: false when a picture failed to load at creation.
   bool CanStartGame() const { return game_.HasActors(); }
@@ -71,6 +74,7 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   void LoadGamePictures();
 
   core::SeededRandom random_;  // seeded once, when the window is created
+  core::ReplayRecorder recorder_;
   core::Game game_;
   std::string unloadedPicture_;  // the full path of the picture that failed, if one did
 };

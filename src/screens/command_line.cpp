@@ -11,10 +11,12 @@ namespace screens {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: vorezore [--base-dir DIR] [--scale N] [--scaling whole|sharp] [--help] [--version]";
+    "usage: vorezore [--base-dir DIR] [--scale N] [--scaling whole|sharp] "
+    "[--check-replay FILE] [--help] [--version]";
 constexpr std::string_view kBaseDir = "--base-dir";
 constexpr std::string_view kScale = "--scale";
 constexpr std::string_view kScaling = "--scaling";
+constexpr std::string_view kCheckReplay = "--check-replay";
 
 class Reader {
  public:
@@ -23,11 +25,18 @@ class Reader {
   CommandLine Read() {
     for (at_ = 0; at_ < arguments_.size() && line_.Fault.empty(); ++at_) ReadOne(arguments_[at_]);
     if (!line_.Fault.empty())
-      return {CommandLine::Action::Refuse, std::nullopt, line_.Fault, std::nullopt};
+      return {CommandLine::Action::Refuse,
+              std::nullopt,
+              line_.Fault,
+              std::nullopt,
+              platform::Scaling::Auto,
+              {}};
     if (help_) {
       line_.What = CommandLine::Action::Help;
     } else if (version_) {
       line_.What = CommandLine::Action::Version;
+    } else if (replay_) {
+      line_.What = *replay_;
     }
     return line_;
   }
@@ -53,6 +62,11 @@ class Reader {
       SetScaling(arguments_[++at_]);
     } else if (argument.starts_with(std::string(kScaling) + "=")) {
       SetScaling(argument.substr(kScaling.size() + 1));
+    } else if (argument == kCheckReplay) {
+      if (at_ + 1 == arguments_.size()) return SetReplay(argument, "");
+      SetReplay(argument, arguments_[++at_]);
+    } else if (argument.starts_with(std::string(kCheckReplay) + "=")) {
+      SetReplay(kCheckReplay, argument.substr(kCheckReplay.size() + 1));
     } else if (argument.starts_with("-")) {
       Refuse("unknown option '" + std::string(argument) + "'");
     } else {
@@ -93,6 +107,13 @@ class Reader {
         value == "whole" ? platform::Scaling::Whole : platform::Scaling::Sharp;
   }
 
+  void SetReplay(std::string_view option, std::string_view file) {
+    if (file.empty()) return Refuse(std::string(option) + " needs a file");
+    if (replay_) return Refuse(std::string(option) + " given twice");
+    replay_ = CommandLine::Action::CheckReplay;
+    line_.Replay = std::filesystem::path(file);
+  }
+
   void Refuse(std::string fault) { line_.Fault = std::move(fault); }
 
   const std::vector<std::string_view>& arguments_;
@@ -101,6 +122,7 @@ class Reader {
   bool help_ = false;
   bool version_ = false;
   bool scalingGiven_ = false;
+  std::optional<CommandLine::Action> replay_;
 };
 
 }  // namespace
@@ -127,6 +149,11 @@ std::string HelpText() {
          "                  screen's height (edges softened by one pixel at most); by\n"
          "                  default whole where that fills three quarters of the\n"
          "                  screen's height\n"
+         "  --check-replay FILE\n"
+         "                  play the recorded game in FILE without a window, as fast as\n"
+         "                  it runs, print its score and frames, and exit 0 when it\n"
+         "                  comes to the recorded state, else 1 with the frame where it\n"
+         "                  parts\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"

@@ -9,6 +9,7 @@
 #include "screens/command_line.hpp"
 #include "screens/game_folders.hpp"
 #include "screens/program.hpp"
+#include "screens/replay_check.hpp"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s\n", screens::RefusalLine(line.Fault).c_str());
       return kUsageStatus;
     case screens::CommandLine::Action::Play:
+    case screens::CommandLine::Action::CheckReplay:
       break;
   }
   mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
   } catch (const common::Error& error) {
     std::fprintf(stderr, "vorezore: %s\n", error.what());
     return kFailureStatus;
+  }
+  if (line.What == screens::CommandLine::Action::CheckReplay) {
+    return screens::CheckReplayFile(line.Replay);
   }
   const assets::SurfacePtr icon = screens::WindowIcon();
   return platform::RunApplication("Vorezore", screens::CreateForms,

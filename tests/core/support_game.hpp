@@ -137,6 +137,11 @@ class ScriptedRandom : public core::RandomSource {
     Queue.pop_front();
     return n > 0 ? value % n : 0;
   }
+  // The seeded part's state: the queue is the test's own.
+  std::vector<std::uint32_t> SaveState() const override { return seeded_.SaveState(); }
+  bool RestoreState(const std::vector<std::uint32_t>& words) override {
+    return seeded_.RestoreState(words);
+  }
 
  private:
   core::SeededRandom seeded_;

@@ -3,15 +3,18 @@
 #include <filesystem>
 
 #include "assets/game_files.hpp"
+#include "assets/image_set.hpp"
 #include "assets/picture_file.hpp"
 #include "core/freeze.hpp"
 #include "core/game.hpp"
 #include "core/ghost.hpp"
 #include "core/pacman.hpp"
+#include "core/replay_player.hpp"
 #include "platform/ui/key_codes.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit6.hpp"
 #include "screens/gover.hpp"
+#include "screens/headless_host.hpp"
 #include "screens/start.hpp"
 #include "screens/support/play_folder.hpp"
 #include "screens/support/program.hpp"
@@ -87,6 +90,33 @@ TEST_F(PlayTest, EscapeReturnsToTheMenuAndRanksNothing) {
   EXPECT_EQ(Form1->DXTimer1.Interval(), kFrameMs);
   EXPECT_EQ(State().Score, 0);
   EXPECT_EQ(State().Difficulty, core::Difficulty::Hard);
+}
+
+// Played back with the same pictures in a game of its own, the recorded game goes as it went
+// here, placement ticks and Space presses included.
+TEST_F(PlayTest, AGameIsRecordedAsItWasPlayed) {
+  Form1->Timer1.SetInterval(50 * kFrameMs);  // a pickup placed soon
+  for (int i = 0; i < 5; ++i) {
+    program.Press(platform::kVkSpace);
+    program.Run(80 * kFrameMs);
+  }
+  const core::GameState before = State();
+  program.Press(platform::kVkEscape);
+  const std::optional<core::Replay>& replay = Form1->Recorder().Finished();
+  ASSERT_TRUE(replay);
+  EXPECT_GE(replay->Frames, 300u);
+  EXPECT_EQ(replay->Score, before.Score);
+  EXPECT_NE(replay->Log.find('\x11'), std::string::npos) << "no placement tick recorded";
+
+  assets::ImageSet images = assets::MakeGameImageSet();
+  assets::LoadPictures(images, std::filesystem::path(VOREZORE_PICTURES_DIR).parent_path(),
+                       assets::kGamePictures);
+  screens::HeadlessHost host;
+  core::SeededRandom random(1);
+  core::Game game(images, host, random);
+  game.CreateActors();
+  const core::ReplayCheck check = core::CheckReplay(game, *replay);
+  EXPECT_TRUE(check.Matches) << "parts at frame " << check.PartedAt.value_or(0);
 }
 
 TEST_F(PlayTest, EveryKeyDownOfSpaceCountsRepeatsIncluded) {

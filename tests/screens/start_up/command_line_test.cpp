@@ -28,23 +28,38 @@ TEST_P(ReadingTheCommandLine, GivesTheActionFolderOrFault) {
   EXPECT_EQ(ReadCommandLine(GetParam().arguments), GetParam().expected);
 }
 
+CommandLine Line(Action action, std::optional<std::filesystem::path> baseDir, const char* fault,
+                 std::optional<int> scale, platform::Scaling scaling = platform::Scaling::Auto,
+                 const char* replay = "") {
+  CommandLine line;
+  line.What = action;
+  line.BaseDir = std::move(baseDir);
+  line.Fault = fault;
+  line.Scale = scale;
+  line.FullScreenScaling = scaling;
+  line.Replay = replay;
+  return line;
+}
 CommandLine Doing(Action action) {
-  return {action, std::nullopt, "", std::nullopt};
+  return Line(action, std::nullopt, "", std::nullopt);
 }
 CommandLine PlayingIn(const char* baseDir) {
-  return {Action::Play, baseDir, "", std::nullopt};
+  return Line(Action::Play, baseDir, "", std::nullopt);
 }
 CommandLine Refused(const char* fault) {
-  return {Action::Refuse, std::nullopt, fault, std::nullopt};
+  return Line(Action::Refuse, std::nullopt, fault, std::nullopt);
 }
 CommandLine ScaledBy(int scale) {
-  return {Action::Play, std::nullopt, "", scale};
+  return Line(Action::Play, std::nullopt, "", scale);
 }
 constexpr const char* kBadScale = "--scale needs a whole number from 1 to 10";
 CommandLine ScalingBy(platform::Scaling scaling) {
-  return {Action::Play, std::nullopt, "", std::nullopt, scaling};
+  return Line(Action::Play, std::nullopt, "", std::nullopt, scaling);
 }
 constexpr const char* kBadScaling = "--scaling needs whole or sharp";
+CommandLine CheckingReplay(const char* file) {
+  return Line(Action::CheckReplay, std::nullopt, "", std::nullopt, platform::Scaling::Auto, file);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadingTheCommandLine,
@@ -71,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ScaleAsTwoWords", {"--scale", "2"}, ScaledBy(2)},
         LineCase{"ScaleOneTurnsScalingOff", {"--scale=1"}, ScaledBy(1)},
         LineCase{"ScaleLargest", {"--scale=10"}, ScaledBy(10)},
-        LineCase{
-            "ScaleBesideBaseDir", {"--scale", "3", "--base-dir", "/"}, {Action::Play, "/", "", 3}},
+        LineCase{"ScaleBesideBaseDir",
+                 {"--scale", "3", "--base-dir", "/"},
+                 Line(Action::Play, "/", "", 3)},
         LineCase{"ScaleZero", {"--scale=0"}, Refused(kBadScale)},
         LineCase{"ScaleTooLarge", {"--scale", "11"}, Refused(kBadScale)},
         LineCase{"ScaleNegative", {"--scale=-2"}, Refused(kBadScale)},
@@ -89,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"ScalingTwice",
                  {"--scaling=whole", "--scaling=whole"},
                  Refused("--scaling given twice")},
+        LineCase{"CheckReplay", {"--check-replay", "a.vzr"}, CheckingReplay("a.vzr")},
+        LineCase{"CheckReplayWithEquals", {"--check-replay=-a"}, CheckingReplay("-a")},
+        LineCase{
+            "CheckReplayWithoutFile", {"--check-replay"}, Refused("--check-replay needs a file")},
+        LineCase{"CheckReplayTwice",
+                 {"--check-replay=a", "--check-replay", "b"},
+                 Refused("--check-replay given twice")},
+        LineCase{"HelpGoesBeforeCheckReplay",
+                 {"--check-replay=a", "--help"},
+                 Line(Action::Help, std::nullopt, "", std::nullopt, platform::Scaling::Auto, "a")},
         LineCase{"FirstFaultIsNamed", {"--fast", "extra"}, Refused("unknown option '--fast'")},
         // A mistyped option is not played past, even beside --help.
         LineCase{"FaultGoesBeforeHelp", {"--help", "--fast"}, Refused("unknown option '--fast'")}),
@@ -97,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineTexts, NameTheVersionAndEveryOptionAndRefuseOnOneLine) {
   EXPECT_EQ(VersionText(), "vorezore " VOREZORE_VERSION "\n");
   const std::string help = HelpText();
-  for (const char* option : {"--base-dir DIR", "--scale N", "--scaling whole|sharp", "--help",
-                             "--version", "XDG_DATA_HOME", "F11"}) {
+  for (const char* option :
+       {"--base-dir DIR", "--scale N", "--scaling whole|sharp", "--check-replay FILE", "--help",
+        "--version", "XDG_DATA_HOME", "F11"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   const std::string refusal = RefusalLine("unknown option '--fast'");
