@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/sdl_handles.hpp"
+
 namespace assets {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using common::SurfacePtr;
 
 // The pixel format of every picture and drawing surface of the game.
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;

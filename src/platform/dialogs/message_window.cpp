@@ -85,23 +85,22 @@ MessageWindow::MessageWindow(App& app, SDL_Window* owner, const std::string& cap
   const SDL_Point at = PlaceBox(size, Over(game), screen_);
   // The desktop places, decorates and stacks a dialog as one, over the window it belongs to.
   SDL_SetHint(SDL_HINT_X11_WINDOW_TYPE, "_NET_WM_WINDOW_TYPE_DIALOG");
-  window_ = SDL_CreateWindow(caption.c_str(), at.x, at.y, size.x, size.y,
-                             SDL_WINDOW_HIDDEN | (owner_ ? SDL_WINDOW_SKIP_TASKBAR : 0));
+  window_.reset(SDL_CreateWindow(caption.c_str(), at.x, at.y, size.x, size.y,
+                                 SDL_WINDOW_HIDDEN | (owner_ ? SDL_WINDOW_SKIP_TASKBAR : 0)));
   SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
   if (!window_) return;
   // Where the game cannot draw on this display the box would show nothing: SDL's stands in.
-  if (!Drawable(SDL_GetWindowSurface(window_))) {
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
+  if (!Drawable(SDL_GetWindowSurface(window_.get()))) {
+    window_.reset();
     return;
   }
-  id_ = SDL_GetWindowID(window_);
-  if (owner_) SDL_SetWindowModalFor(window_, owner_);
+  id_ = SDL_GetWindowID(window_.get());
+  if (owner_) SDL_SetWindowModalFor(window_.get(), owner_);
   frame_ = assets::CreateSurface(drawn.x, drawn.y);
   if (scale_ != Scale{}) scaled_ = assets::CreateSurface(size.x, size.y);
   form_.Show();
-  SDL_ShowWindow(window_);
-  SDL_RaiseWindow(window_);
+  SDL_ShowWindow(window_.get());
+  SDL_RaiseWindow(window_.get());
 }
 
 MessageWindow::~MessageWindow() {
@@ -110,7 +109,7 @@ MessageWindow::~MessageWindow() {
   // land in the game's window.
   SDL_PumpEvents();
   SDL_FilterEvents(DropEventsOf, &id_);
-  SDL_DestroyWindow(window_);
+  window_.reset();
   if (OwnerShown()) {
     SDL_RaiseWindow(owner_);
     SDL_SetWindowInputFocus(owner_);
@@ -180,7 +179,7 @@ void MessageWindow::HandleOwnerEvent(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       app_.SetActive(true);
-      SDL_RaiseWindow(window_);
+      SDL_RaiseWindow(window_.get());
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       app_.SetActive(false);
@@ -192,9 +191,9 @@ void MessageWindow::HandleOwnerEvent(const SDL_Event& event) {
 
 void MessageWindow::Present() {
   form_.Paint(frame_.get(), {0, 0});
-  if (!scaled_) return PresentOnWindowSurface(window_, frame_.get());
+  if (!scaled_) return PresentOnWindowSurface(window_.get(), frame_.get());
   DrawScaled(frame_.get(), view_, scaled_.get(), view_.Area);
-  PresentOnWindowSurface(window_, scaled_.get());
+  PresentOnWindowSurface(window_.get(), scaled_.get());
 }
 
 }  // namespace platform

@@ -55,12 +55,6 @@ Presenter::Presenter(WindowLayout& layout, bool accelerated)
   SetPresentingHints(accelerated);
 }
 
-Presenter::~Presenter() {
-  if (enlarged_) SDL_DestroyTexture(enlarged_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-}
-
 SDL_Surface* Presenter::Canvas(SDL_Point size, bool& fresh) {
   if (accelerated_) return nullptr;
   if (layout_.Fit(size)) refitted_ = true;
@@ -101,7 +95,7 @@ void Presenter::Present(SDL_Surface* frame, bool whole, const std::vector<SDL_Re
 // Made once the window has its size: a compositor (weston) places a window by the size of
 // its first picture, and the renderer's first one would be the size the window had then.
 void Presenter::MakeRenderer() {
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  renderer_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED));
   if (renderer_) return;
   accelerated_ = false;
   SetPresentingHints(false);
@@ -109,25 +103,25 @@ void Presenter::MakeRenderer() {
 
 void Presenter::PresentAccelerated(SDL_Surface* frame) {
   if (!texture_ || textureSize_.x != frame->w || textureSize_.y != frame->h) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, frame->format->format, SDL_TEXTUREACCESS_STREAMING,
-                                 frame->w, frame->h);
+    texture_.reset(SDL_CreateTexture(renderer_.get(), frame->format->format,
+                                     SDL_TEXTUREACCESS_STREAMING, frame->w, frame->h));
     if (!texture_) return;
     textureSize_ = {frame->w, frame->h};
     textureFormat_ = frame->format->format;
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
   }
-  SDL_UpdateTexture(texture_, nullptr, frame->pixels, frame->pitch);
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_UpdateTexture(texture_.get(), nullptr, frame->pixels, frame->pitch);
   int width = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, nullptr);
+  SDL_GetRendererOutputSize(renderer, &width, nullptr);
   const Viewport& view = PixelView(width);
-  SDL_Texture* shown = view.Sharp ? Enlarged(view) : texture_;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, shown, nullptr, &view.Area);
+  SDL_Texture* shown = view.Sharp ? Enlarged(view) : texture_.get();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, shown, nullptr, &view.Area);
   if (beforeShowing_) beforeShowing_();
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer);
 }
 
 SDL_Texture* Presenter::Enlarged(const Viewport& view) {
@@ -137,18 +131,17 @@ SDL_Texture* Presenter::Enlarged(const Viewport& view) {
       std::max(CeilRatio(view.Area.w, view.Frame.x), CeilRatio(view.Area.h, view.Frame.y));
   const SDL_Point size{view.Frame.x * multiple, view.Frame.y * multiple};
   if (!enlarged_ || enlargedSize_.x != size.x || enlargedSize_.y != size.y) {
-    if (enlarged_) SDL_DestroyTexture(enlarged_);
-    enlarged_ =
-        SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    enlarged_.reset(SDL_CreateTexture(renderer_.get(), textureFormat_, SDL_TEXTUREACCESS_TARGET,
+                                      size.x, size.y));
     enlargedSize_ = size;
-    if (!enlarged_) return texture_;  // no render targets: nearest neighbour alone
-    SDL_SetTextureBlendMode(enlarged_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(enlarged_, SDL_ScaleModeLinear);
+    if (!enlarged_) return texture_.get();  // no render targets: nearest neighbour alone
+    SDL_SetTextureBlendMode(enlarged_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(enlarged_.get(), SDL_ScaleModeLinear);
   }
-  if (SDL_SetRenderTarget(renderer_, enlarged_) != 0) return texture_;
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  return enlarged_;
+  if (SDL_SetRenderTarget(renderer_.get(), enlarged_.get()) != 0) return texture_.get();
+  SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  return enlarged_.get();
 }
 
 void Presenter::PresentSoftware(SDL_Surface* frame, bool whole,

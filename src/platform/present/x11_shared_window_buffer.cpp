@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/sdl_handles.hpp"
+
 namespace platform {
 
 namespace {
@@ -55,7 +57,7 @@ struct SharedWindowBuffer::Connection {
 
 struct SharedWindowBuffer::Image {
   ~Image() {
-    if (surface) SDL_FreeSurface(surface);
+    surface.reset();  // before the pixels it lies on
     if (attached) XShmDetach(display, &segment);
     if (image) {
       image->data = nullptr;  // the shared pixels are let go of below
@@ -71,7 +73,7 @@ struct SharedWindowBuffer::Image {
   XShmSegmentInfo segment{};
   XImage* image = nullptr;
   bool attached = false;
-  SDL_Surface* surface = nullptr;
+  common::SurfacePtr surface;
 };
 
 std::unique_ptr<SharedWindowBuffer::Image> SharedWindowBuffer::Image::Make(const Connection& to,
@@ -104,8 +106,8 @@ std::unique_ptr<SharedWindowBuffer::Image> SharedWindowBuffer::Image::Make(const
   made->attached = Attach(to.display, made->segment);
   shmctl(made->segment.shmid, IPC_RMID, nullptr);
   if (!made->attached) return nullptr;
-  made->surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, kBitsPerPixel,
-                                                     image->bytes_per_line, format);
+  made->surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, kBitsPerPixel,
+                                                         image->bytes_per_line, format));
   if (!made->surface) return nullptr;
   return made;
 }
@@ -150,7 +152,7 @@ SDL_Surface* SharedWindowBuffer::Surface() {
     image_.reset();
     image_ = Image::Make(*connection_, width, height);
   }
-  return image_ ? image_->surface : nullptr;
+  return image_ ? image_->surface.get() : nullptr;
 }
 
 void SharedWindowBuffer::Send(const SDL_Rect* areas, int count) {

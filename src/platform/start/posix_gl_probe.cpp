@@ -13,6 +13,8 @@
 #include <system_error>
 #include <utility>
 
+#include "common/sdl_handles.hpp"
+
 namespace platform {
 
 namespace {
@@ -38,16 +40,16 @@ bool HasGpuDevice() {
 
 // The probe itself, in the child.
 bool OnlySoftwareOpenGl() {
-  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  const common::WindowPtr probe(
+      SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
   if (!probe) return true;
   bool software = true;
-  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe.get())) {
     auto getString = reinterpret_cast<GlGetString>(SDL_GL_GetProcAddress("glGetString"));
     const auto* renderer = getString ? getString(kGlRenderer) : nullptr;
     software = !renderer || IsSoftwareRenderer(reinterpret_cast<const char*>(renderer));
     SDL_GL_DeleteContext(context);
   }
-  SDL_DestroyWindow(probe);
   return software;
 }
 

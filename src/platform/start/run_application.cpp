@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/sdl_handles.hpp"
 #include "platform/dialogs/message_box.hpp"
 #include "platform/input/gamepads.hpp"
 #include "platform/loop/event_loop.hpp"
@@ -30,10 +31,6 @@ struct SdlSession {
   SdlSession() : video(SDL_Init(SDL_INIT_VIDEO) == 0) {}
   ~SdlSession() { SDL_Quit(); }
   bool video;
-};
-
-struct WindowCloser {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
 };
 
 // The displays the environment names, as the message that none opened names them.
@@ -97,7 +94,7 @@ int RunApplication(const std::string& title, const std::function<void(App&)>& cr
   if (ShowsNothing()) return NoDisplay(title);
   // Resizable, so that the desktop may give the window another size (the frame is fitted
   // into it, see WindowLayout::Resized) rather than holding it to the size the game asked.
-  std::unique_ptr<SDL_Window, WindowCloser> window(SDL_CreateWindow(
+  const common::WindowPtr window(SDL_CreateWindow(
       title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1,
       SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE));
   if (!window) return NoDisplay(title, SDL_GetError());

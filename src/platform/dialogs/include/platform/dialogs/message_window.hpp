@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "assets/picture.hpp"
+#include "common/sdl_handles.hpp"
 #include "platform/present/scale.hpp"
 #include "platform/widgets/message_form.hpp"
 
@@ -38,7 +39,7 @@ class MessageWindow {
   void Handle(const SDL_Event& event);
   bool Done() const { return form_.Done(); }
 
-  SDL_Window* Window() const { return window_; }
+  SDL_Window* Window() const { return window_.get(); }
 
  private:
   bool OwnerShown() const;
@@ -53,7 +54,7 @@ class MessageWindow {
   Scale scale_;
   MessageForm form_;
   Viewport view_;
-  SDL_Window* window_ = nullptr;
+  common::WindowPtr window_;
   Uint32 id_ = 0;
   assets::SurfacePtr frame_;
   assets::SurfacePtr scaled_;  // the box at the game's scale, where that is not 1

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "assets/picture.hpp"
+#include "common/sdl_handles.hpp"
 #include "platform/present/changed_tiles.hpp"
 #include "platform/present/window_buffer.hpp"
 #include "platform/present/window_layout.hpp"
@@ -26,7 +27,6 @@ class Presenter {
  public:
   // Must be made before anything else touches the window's surface or renderer.
   Presenter(WindowLayout& layout, bool accelerated);
-  ~Presenter();
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
@@ -61,13 +61,13 @@ class Presenter {
 
   WindowLayout& layout_;
   SDL_Window* window_;
-  bool accelerated_;  // to present through a renderer, while one can be made
-  SDL_Renderer* renderer_ = nullptr;
+  bool accelerated_;                      // to present through a renderer, while one can be made
+  common::RendererPtr renderer_;          // goes after its textures below
   std::unique_ptr<WindowBuffer> buffer_;  // where there is no renderer
-  SDL_Texture* texture_ = nullptr;
+  common::TexturePtr texture_;
   SDL_Point textureSize_{0, 0};
   Uint32 textureFormat_ = 0;
-  SDL_Texture* enlarged_ = nullptr;  // the frame at a whole multiple, for sharp scaling
+  common::TexturePtr enlarged_;  // the frame at a whole multiple, for sharp scaling
   SDL_Point enlargedSize_{0, 0};
   // What to send: the areas the windows said changed, or what the tiles show changed.
   const std::vector<SDL_Rect>& ChangedAreas(const SDL_Surface* frame, bool whole,
