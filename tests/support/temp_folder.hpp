@@ -1,13 +1,13 @@
 #pragma once
 
 #include <stdlib.h>
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,19 +21,29 @@ namespace test_support {
 class TempFolder {
  public:
   TempFolder() {
+#ifdef _WIN32
+    // Windows has no mkdtemp: a random name, made only if nothing has it yet.
+    std::random_device random;
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("vorezore-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "vorezore-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path_ = pattern;
+#endif
   }
   ~TempFolder() {
-    ::chmod(path_.c_str(), 0700);
     std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const {
+    return path_;
+  }
 
   // Writes a file at a path inside the folder, making the folders on the way; returns its
   // full path.
@@ -48,12 +58,16 @@ class TempFolder {
     return Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
 
-  std::string Read(const std::filesystem::path& name) const { return ReadFile(path_ / name); }
+  std::string Read(const std::filesystem::path& name) const {
+    return ReadFile(path_ / name);
+  }
   bool Exists(const std::filesystem::path& name) const {
     return std::filesystem::exists(path_ / name);
   }
   // Everything in the folder, by name.
-  std::vector<std::string> Names() const { return Names(path_); }
+  std::vector<std::string> Names() const {
+    return Names(path_);
+  }
 
   static std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
