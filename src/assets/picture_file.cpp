@@ -1,11 +1,8 @@
 #include "assets/picture_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <cstddef>
 #include <exception>
 #include <map>
 #include <memory>
@@ -40,33 +37,17 @@ std::optional<Format> FormatOf(const std::string& extension) {
   return std::nullopt;
 }
 
-// A file descriptor closed when done with.
-class OpenFile {
- public:
-  explicit OpenFile(int fd) : fd_(fd) {}
-  ~OpenFile() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int Fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The whole file, or nothing when it cannot be opened or read, or is no regular file (a
 // FIFO would keep the game waiting for a writer). A file larger than any picture could need
 // is read only a little past that size; its decoder then rejects it.
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path) {
   constexpr std::size_t kMaxFileBytes = 4 * kMaxPicturePixels + 65536;
-  const OpenFile file(common::OpenRegularFile(path, O_RDONLY));
-  if (file.Fd() < 0) return std::nullopt;
+  common::RegularFile file = common::RegularFile::Open(path, common::FileAccess::Read);
+  if (!file.IsOpen()) return std::nullopt;
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
   while (bytes.size() <= kMaxFileBytes) {
-    const ssize_t got = ::read(file.Fd(), chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR) continue;
+    const std::ptrdiff_t got = file.Read(chunk, sizeof chunk);
     if (got < 0) return std::nullopt;
     if (got == 0) break;
     bytes.insert(bytes.end(), chunk, chunk + got);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/regular_file.hpp"
+
 namespace scores {
 
 // The most of a file that is read. A top ten is twenty values of at most 2047 characters,
@@ -21,18 +23,12 @@ struct FileBytes {
   std::string Bytes;  // empty unless Read or TooLarge
 };
 
-// Whether an error number says that this user may not do what was tried.
-bool IsPermissionError(int error);
-
 // The whole file, or its first kMaxReadBytes; Missing when it (or its folder) does not
 // exist, Unreadable when it is no regular file or cannot be read.
 FileBytes ReadFileBytes(const std::filesystem::path& path);
 
-// The same for a file opened with common::OpenRegularFile: everything from its start.
-FileBytes ReadOpenFile(int fd);
-
-// Writes every byte at the file's current offset.
-bool WriteAll(int fd, std::string_view bytes);
+// The same for an open file: everything from its start.
+FileBytes ReadOpenFile(common::RegularFile& file);
 
 // Runs after the new file is complete and flushed to disk beside the target, before it
 // replaces the target. Tests stop a save there; the path is the new file's.

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "common/regular_file.hpp"
 #include "scores/file_bytes.hpp"
+#include "scores/folder_lock.hpp"
 
 namespace scores {
 
@@ -23,7 +25,6 @@ class FileUpdate {
   // Follows a symbolic link to the file it points to, waits for the lock, removes what
   // saves cut short left beside the file, and reads it.
   explicit FileUpdate(const std::filesystem::path& path);
-  ~FileUpdate();
   FileUpdate(const FileUpdate&) = delete;
   FileUpdate& operator=(const FileUpdate&) = delete;
 
@@ -39,11 +40,11 @@ class FileUpdate {
 
  private:
   void OpenFile();
-  bool WriteInPlace(std::string_view bytes, const BeforeReplace& beforeCut) const;
+  bool WriteInPlace(std::string_view bytes, const BeforeReplace& beforeCut);
 
   std::optional<std::filesystem::path> target_;
-  int lockFd_ = -1;
-  int fileFd_ = -1;
+  FolderLock lock_;  // let go of after the file is closed
+  common::RegularFile file_;
   bool mayWrite_ = false;  // whether the file as it is may be written by this user
   FileBytes current_;
 };

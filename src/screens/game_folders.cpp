@@ -1,13 +1,10 @@
 #include "screens/game_folders.hpp"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <system_error>
 
 #include "assets/game_files.hpp"
 #include "common/error.hpp"
+#include "screens/system_folders.hpp"
 
 namespace screens {
 
@@ -20,6 +17,8 @@ namespace {
 // The install rules put the game's data here, relative to the program's folder.
 const std::filesystem::path kDataFromBin = VOREZORE_DATA_FROM_BIN;
 const std::filesystem::path kGameName = "vorezore";
+// Windows names an application's folder as its title is written.
+const std::filesystem::path kAppDataName = "Vorezore";
 
 // Said instead of guessing a folder: relative paths would name nothing.
 std::filesystem::path KnownWorkingDir(const FolderFacts& facts) {
@@ -39,9 +38,10 @@ std::optional<std::filesystem::path> InstalledBaseDir(const std::filesystem::pat
   return data;
 }
 
-// The player's data folder, as the XDG base directories have it: a relative
+// The player's data folder, as Windows or the XDG base directories have it: a relative
 // XDG_DATA_HOME is no folder at all and counts as unset.
 std::filesystem::path PlayerDataDir(const FolderFacts& facts) {
+  if (facts.AppData && facts.AppData->is_absolute()) return *facts.AppData / kAppDataName;
   if (facts.XdgDataHome && facts.XdgDataHome->is_absolute()) {
     return facts.XdgDataHome->lexically_normal() / kGameName;
   }
@@ -49,19 +49,6 @@ std::filesystem::path PlayerDataDir(const FolderFacts& facts) {
     return (*facts.Home / ".local" / "share" / kGameName).lexically_normal();
   }
   return KnownWorkingDir(facts);
-}
-
-std::optional<std::filesystem::path> Environment(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || !*value) return std::nullopt;
-  return std::filesystem::path(value);
-}
-
-std::optional<std::filesystem::path> HomeDir() {
-  if (auto home = Environment("HOME")) return home;
-  const passwd* user = ::getpwuid(::getuid());
-  if (!user || !user->pw_dir) return std::nullopt;
-  return std::filesystem::path(user->pw_dir);
 }
 
 }  // namespace
@@ -84,11 +71,10 @@ GameFolders ChooseFolders(const FolderFacts& facts) {
 FolderFacts ReadFolderFacts() {
   FolderFacts facts;
   facts.BaseDirOption = BaseDirOption;
+  facts.Executable = ExecutablePath();
   std::error_code error;
-  facts.Executable = std::filesystem::read_symlink("/proc/self/exe", error);
   facts.WorkingDir = std::filesystem::current_path(error);
-  facts.XdgDataHome = Environment("XDG_DATA_HOME");
-  facts.Home = HomeDir();
+  ReadPlayerDataFacts(facts);
   return facts;
 }
 

@@ -22,6 +22,8 @@ struct FolderFacts {
   std::filesystem::path WorkingDir;  // empty when it cannot be found (it was deleted)
   std::optional<std::filesystem::path> XdgDataHome;  // as set in the environment
   std::optional<std::filesystem::path> Home;
+  // Windows' folder for each user's application data (%APPDATA%); never set on POSIX.
+  std::optional<std::filesystem::path> AppData;
 };
 
 struct GameFolders {
@@ -32,8 +34,9 @@ struct GameFolders {
 };
 
 // --base-dir serves both. An installed program (pictures in the data folder beside its
-// `bin`) takes its pictures from there and keeps the top ten in the player's data folder,
-// wherever it was started: the home folder's own `Pictures` are the player's photos.
+// `bin`, or on Windows beside the program) takes its pictures from there and keeps the top
+// ten in the player's data folder (%APPDATA%\Vorezore on Windows), wherever it was started:
+// the home folder's own `Pictures` are the player's photos.
 // Anywhere else, both are the working directory. Throws common::Error when the choice needs
 // a working directory that cannot be found.
 GameFolders ChooseFolders(const FolderFacts& facts);

@@ -1,4 +1,4 @@
-#include "platform/start/x_errors.hpp"
+#include "platform/start/display_errors.hpp"
 
 #include <gtest/gtest.h>
 

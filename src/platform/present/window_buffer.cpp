@@ -1,16 +1,9 @@
 #include "platform/present/window_buffer.hpp"
 
-#include "platform/present/shared_window_buffer.hpp"
-
 namespace platform {
 
 bool Drawable(const SDL_Surface* surface) {
   return surface && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format);
-}
-
-std::unique_ptr<WindowBuffer> MakeWindowBuffer(SDL_Window* window) {
-  if (auto shared = SharedWindowBuffer::For(window)) return shared;
-  return std::make_unique<SdlWindowBuffer>(window);
 }
 
 void SdlWindowBuffer::Send(const SDL_Rect* areas, int count) {

@@ -15,10 +15,10 @@
 #include "platform/present/presenter.hpp"
 #include "platform/present/rendering.hpp"
 #include "platform/present/window_layout.hpp"
+#include "platform/start/display_errors.hpp"
 #include "platform/start/gl_probe.hpp"
 #include "platform/start/shown_game.hpp"
 #include "platform/start/startup_thread.hpp"
-#include "platform/start/x_errors.hpp"
 #include "platform/text/fonts.hpp"
 #include "platform/ui/app.hpp"
 

@@ -9,6 +9,7 @@ namespace platform {
 // The pixels of the OS window as the software presenter draws them, and the way they
 // reach the screen. SDL's framebuffer waits for the display to confirm every frame; on
 // X11 with shared memory the game sends its frames without waiting (see SharedWindowBuffer).
+// SDL's framebuffer is sent only where it changed (SDL_UpdateWindowSurfaceRects).
 class WindowBuffer {
  public:
   virtual ~WindowBuffer() = default;
@@ -26,7 +27,8 @@ class WindowBuffer {
 bool Drawable(const SDL_Surface* surface);
 
 // The best buffer for the window: shared with the X server where it can be, SDL's own
-// otherwise.
+// otherwise (on Windows always). Defined with the system's buffers (x11_shared_window_buffer,
+// win32_window_buffer).
 std::unique_ptr<WindowBuffer> MakeWindowBuffer(SDL_Window* window);
 
 // SDL's framebuffer for the window.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 // True where the only OpenGL on offer is a software rasteriser (Mesa's llvmpipe or
@@ -7,7 +9,8 @@ namespace platform {
 // plain framebuffer. Looks through a throwaway hidden window and GL context, in a child
 // process, since loading a GL driver leaves tens of megabytes and its threads behind.
 // Start it before SDL is initialized and collect the answer when it is needed. Without a
-// GPU device (/dev/dri) the answer is known at once.
+// GPU device (/dev/dri) the answer is known at once. On Windows nothing looks: the frames
+// go through SDL's window surface unless the renderer is asked for (VOREZORE_RENDERER).
 class OpenGlProbe {
  public:
   OpenGlProbe();
@@ -18,11 +21,8 @@ class OpenGlProbe {
   bool OnlySoftware();
 
  private:
-  int pid_ = -1;
-  int pipe_ = -1;
+  struct Child;  // the process that looks, while it may still answer
+  std::unique_ptr<Child> child_;
 };
-
-// The probe itself, in this process.
-bool OnlySoftwareOpenGl();
 
 }  // namespace platform

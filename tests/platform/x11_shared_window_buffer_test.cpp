@@ -1,4 +1,4 @@
-#include "platform/present/shared_window_buffer.hpp"
+#include "platform/present/x11_shared_window_buffer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -35,8 +36,7 @@ bool HasGpuDevice() {
   return false;
 }
 
-}  // namespace
-
+// The probe itself, in the child.
 bool OnlySoftwareOpenGl() {
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!probe) return true;
@@ -51,42 +51,53 @@ bool OnlySoftwareOpenGl() {
   return software;
 }
 
+}  // namespace
+
+struct OpenGlProbe::Child {
+  Child(pid_t pid, int pipe) : pid(pid), pipe(pipe) {}
+  ~Child() {
+    if (pipe >= 0) close(pipe);
+    waitpid(pid, nullptr, 0);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid;
+  int pipe;  // where the answer comes, until read
+};
+
 OpenGlProbe::OpenGlProbe() {
   // Without a GPU device there is nothing to find, and a GL context takes a fifth of a
   // second to make.
   if (!HasGpuDevice()) return;
   int ends[2];
   if (pipe(ends) != 0) return;
-  pid_ = fork();
-  if (pid_ == 0) {
+  const pid_t pid = fork();
+  if (pid == 0) {
     close(ends[0]);
     const char answer = SDL_Init(SDL_INIT_VIDEO) == 0 && !OnlySoftwareOpenGl() ? 'h' : 's';
     [[maybe_unused]] const auto written = write(ends[1], &answer, 1);
     _exit(0);
   }
   close(ends[1]);
-  if (pid_ < 0) {
+  if (pid < 0) {
     close(ends[0]);
     return;
   }
-  pipe_ = ends[0];
+  child_ = std::make_unique<Child>(pid, ends[0]);
 }
 
-OpenGlProbe::~OpenGlProbe() {
-  if (pipe_ >= 0) close(pipe_);
-  if (pid_ > 0) waitpid(pid_, nullptr, 0);
-}
+OpenGlProbe::~OpenGlProbe() = default;
 
 bool OpenGlProbe::OnlySoftware() {
-  if (pipe_ < 0) return true;
+  if (!child_ || child_->pipe < 0) return true;
   // A driver that hangs in the probe is no driver to render with.
   constexpr int kProbeTimeoutMs = 3000;
-  pollfd ready{pipe_, POLLIN, 0};
+  pollfd ready{child_->pipe, POLLIN, 0};
   char answer = 's';
-  if (poll(&ready, 1, kProbeTimeoutMs) == 1 && read(pipe_, &answer, 1) != 1) answer = 's';
-  if (ready.revents == 0 && pid_ > 0) kill(pid_, SIGKILL);
-  close(pipe_);
-  pipe_ = -1;
+  if (poll(&ready, 1, kProbeTimeoutMs) == 1 && read(child_->pipe, &answer, 1) != 1) answer = 's';
+  if (ready.revents == 0) kill(child_->pid, SIGKILL);
+  close(std::exchange(child_->pipe, -1));
   return answer != 'h';
 }
 

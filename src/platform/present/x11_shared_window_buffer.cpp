@@ -1,4 +1,4 @@
-#include "platform/present/shared_window_buffer.hpp"
+#include "platform/present/x11_shared_window_buffer.hpp"
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib-xcb.h>
@@ -201,6 +201,11 @@ void SharedWindowBuffer::PutArea(xcb_connection_t* connection, const SDL_Rect& a
                     static_cast<std::uint8_t>(connection_->depth), XCB_IMAGE_FORMAT_Z_PIXMAP,
                     /*send_event=*/0, static_cast<xcb_shm_seg_t>(image_->segment.shmseg),
                     /*offset=*/0);
+}
+
+std::unique_ptr<WindowBuffer> MakeWindowBuffer(SDL_Window* window) {
+  if (auto shared = SharedWindowBuffer::For(window)) return shared;
+  return std::make_unique<SdlWindowBuffer>(window);
 }
 
 }  // namespace platform
