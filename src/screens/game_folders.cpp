@@ -30,9 +30,16 @@ std::filesystem::path KnownWorkingDir(const FolderFacts& facts) {
   return facts.WorkingDir;
 }
 
+// Normal, and without the separator that ends a folder named "x/" or "x/.".
+std::filesystem::path NormalFolder(const std::filesystem::path& folder) {
+  std::filesystem::path normal = folder.lexically_normal();
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal;
+}
+
 std::optional<std::filesystem::path> InstalledBaseDir(const std::filesystem::path& executable) {
   if (executable.empty()) return std::nullopt;
-  const std::filesystem::path data = (executable.parent_path() / kDataFromBin).lexically_normal();
+  const std::filesystem::path data = NormalFolder(executable.parent_path() / kDataFromBin);
   std::error_code error;
   if (!std::filesystem::is_directory(data / assets::kPicturesFolder, error)) return std::nullopt;
   return data;
@@ -56,10 +63,8 @@ std::filesystem::path PlayerDataDir(const FolderFacts& facts) {
 GameFolders ChooseFolders(const FolderFacts& facts) {
   if (facts.BaseDirOption) {
     const std::filesystem::path& option = *facts.BaseDirOption;
-    std::filesystem::path dir = option.is_absolute()
-                                    ? option.lexically_normal()
-                                    : (KnownWorkingDir(facts) / option).lexically_normal();
-    if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();
+    const std::filesystem::path dir =
+        NormalFolder(option.is_absolute() ? option : KnownWorkingDir(facts) / option);
     return {dir, dir};
   }
   if (auto installed = InstalledBaseDir(facts.Executable)) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,18 +18,19 @@ namespace test_support {
 // everything in it afterwards, even when the test took away its write permission.
 class TempFolder {
  public:
+  // Made as mkdtemp makes one, on every system: a new name, for this user alone.
   TempFolder() {
-#ifdef _WIN32
-    // Windows has no mkdtemp: a random name, made only if nothing has it yet.
     std::random_device random;
-    do {
-      path_ = std::filesystem::temp_directory_path() / ("vorezore-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(path_));
-#else
-    std::string pattern = (std::filesystem::temp_directory_path() / "vorezore-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-#endif
+    for (int tries = 0; tries < kMaxTries; ++tries) {
+      const std::filesystem::path path =
+          std::filesystem::temp_directory_path() / ("vorezore-" + std::to_string(random()));
+      std::error_code error;
+      if (!std::filesystem::create_directory(path, error)) continue;
+      std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
+      path_ = path;
+      return;
+    }
+    std::abort();
   }
   ~TempFolder() {
     std::error_code ignored;
@@ -41,9 +40,7 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& Path() const {
-    return path_;
-  }
+  const std::filesystem::path& Path() const { return path_; }
 
   // Writes a file at a path inside the folder, making the folders on the way; returns its
   // full path.
@@ -58,16 +55,12 @@ class TempFolder {
     return Write(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
 
-  std::string Read(const std::filesystem::path& name) const {
-    return ReadFile(path_ / name);
-  }
+  std::string Read(const std::filesystem::path& name) const { return ReadFile(path_ / name); }
   bool Exists(const std::filesystem::path& name) const {
     return std::filesystem::exists(path_ / name);
   }
   // Everything in the folder, by name.
-  std::vector<std::string> Names() const {
-    return Names(path_);
-  }
+  std::vector<std::string> Names() const { return Names(path_); }
 
   static std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -82,6 +75,7 @@ class TempFolder {
   }
 
  private:
+  static constexpr int kMaxTries = 100;
   std::filesystem::path path_;
 };
 
