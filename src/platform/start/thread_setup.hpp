@@ -10,7 +10,7 @@ namespace platform {
 // for the life of the program: the main arena serves every thread instead.
 void ShareMainMallocArena();
 
-// Runs `work` on this thread in the C locale, which fontconfig parses its files by, whatever
+// Runs `work` on this thread in the C locale, which the font lookup parses its files by, whatever
 // locale the process switches to meanwhile (SDL does while it opens the X input method).
 void RunInCLocale(const std::function<void()>& work);
 

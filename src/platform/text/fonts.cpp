@@ -1,6 +1,6 @@
 #include "platform/text/fonts.hpp"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/text/font_files.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,8 +24,9 @@ struct StandIn {
   bool checkBold;
 };
 
-// fontconfig by itself maps these to whatever sans face it likes best; these are the
-// free faces closest in shape and width.
+// Left to itself the Linux font lookup maps these to whatever sans face it likes best;
+// these are the free faces closest in shape and width (shipped in the game's Fonts folder on
+// Windows).
 constexpr StandIn kStandIns[] = {
     {"MS Sans Serif", "Liberation Sans", "fonts-liberation2", 11, false},
     {"Comic Sans MS", "Comic Neue", "fonts-comic-neue", 13, true},
@@ -35,48 +37,6 @@ constexpr std::string_view kLastResort = "DejaVu Sans";
 constexpr std::string_view kLastResortPackage = "fonts-dejavu-core";
 constexpr int kScreenDpi = 96;
 constexpr int kPointsPerInch = 72;
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
-bool HasFamily(FcPattern* pattern, std::string_view family) {
-  FcChar8* name = nullptr;
-  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
-    if (SameName(reinterpret_cast<const char*>(name), family)) return true;
-  }
-  return false;
-}
-
-// The installed face of exactly this family, if there is one.
-std::optional<FontFile> MatchFamily(std::string_view family, bool bold) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY,
-                     reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-
-  std::optional<FontFile> file;
-  FcChar8* path = nullptr;
-  if (HasFamily(match, family) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    int index = 0;
-    int weight = FC_WEIGHT_REGULAR;
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    file = FontFile{reinterpret_cast<const char*>(path), index, weight >= FC_WEIGHT_DEMIBOLD};
-  }
-  FcPatternDestroy(match);
-  return file;
-}
 
 Font CheckedFont(const StandIn& entry) {
   return {.Name = std::string(entry.family), .Height = entry.checkHeight, .Bold = entry.checkBold};
@@ -127,14 +87,22 @@ int PointsToPixels(int points) {
   return static_cast<int>(std::lround(points * double{kScreenDpi} / kPointsPerInch));
 }
 
+bool SameFamilyName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
 std::string_view StandInFamily(std::string_view family) {
   for (const StandIn& entry : kStandIns) {
-    if (SameName(entry.family, family)) return entry.standIn;
+    if (SameFamilyName(entry.family, family)) return entry.standIn;
   }
   return family;
 }
 
 std::optional<FontFile> FindFontFile(std::string_view family, bool bold) {
+  if (auto file = SystemFace(family, bold)) return file;
   if (auto file = MatchFamily(StandInFamily(family), bold)) return file;
   return MatchFamily(kLastResort, bold);
 }
@@ -144,26 +112,21 @@ std::string MissingFontsMessage(FontCache& fonts) {
     return fonts.Get(CheckedFont(entry)) != nullptr;
   });
   if (allDrawn) return "";
-  std::string packages;
-  auto name = [&packages](std::string_view package) {
-    packages += (packages.empty() ? "" : ", ") + std::string(package);
-  };
+  std::vector<MissingFamily> missing;
   for (const StandIn& entry : kStandIns) {
-    if (!MatchFamily(entry.standIn, false)) name(entry.package);
+    if (!MatchFamily(entry.standIn, false)) missing.push_back({entry.standIn, entry.package});
   }
-  if (!MatchFamily(kLastResort, false)) name(kLastResortPackage);
-  if (packages.empty()) {
+  if (!MatchFamily(kLastResort, false)) missing.push_back({kLastResort, kLastResortPackage});
+  if (missing.empty()) {
     // Installed, yet none opens: installing them again is what helps.
-    for (const StandIn& entry : kStandIns) name(entry.package);
-    name(kLastResortPackage);
+    for (const StandIn& entry : kStandIns) missing.push_back({entry.standIn, entry.package});
+    missing.push_back({kLastResort, kLastResortPackage});
   }
-  return "No usable font was found, so the game cannot show its text.\n"
-         "Install the font packages: " +
-         packages;
+  return "No usable font was found, so the game cannot show its text.\n" + GetFontsAdvice(missing);
 }
 
 void PrepareFonts() {
-  FcInit();
+  LoadFontLookup();
   PreparedFonts& prepared = Prepared();
   const std::lock_guard lock(prepared.mutex);
   if (prepared.ttfStarted || TTF_Init() != 0) return;
@@ -185,13 +148,13 @@ void DropPreparedFonts() {
 }
 
 FontCache::FontCache() : ready_(TTF_Init() == 0) {
-  FcInit();
+  LoadFontLookup();
 }
 
 FontCache::~FontCache() {
   fonts_.clear();
   if (ready_) TTF_Quit();
-  FcFini();
+  ReleaseFontLookup();
 }
 
 TTF_Font* FontCache::Get(const Font& font) {

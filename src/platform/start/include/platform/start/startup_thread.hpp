@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Work the first frame needs that needs no display (fontconfig's configuration, the
+// Work the first frame needs that needs no display (the font configuration, the
 // program's pictures), done on a thread of its own while SDL connects to the display:
 // the connection mostly waits for the X server, and a second core is often idle.
 // Wait() before using what the work made; the destructor waits too.

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "assets/picture.hpp"
+#include "platform/text/font_files.hpp"
 
 namespace platform {
 
@@ -29,32 +30,27 @@ int PointsToPixels(int points);
 // other names are returned as given.
 std::string_view StandInFamily(std::string_view family);
 
-// The face fontconfig finds for a family (after the stand-in table), falling back to
-// DejaVu Sans when the family itself is not installed. Loads fontconfig's configuration
-// if no FontCache holds it.
-struct FontFile {
-  std::string Path;
-  int Index = 0;
-  bool Bold = false;  // the face itself is bold, so no bold needs to be made up
-};
+// The face found for a family: the system's own where the game takes it (see SystemFace),
+// else its stand-in's (see StandInFamily), falling back to DejaVu Sans when neither is
+// installed. Loads the font lookup (see LoadFontLookup) if no FontCache holds it.
 std::optional<FontFile> FindFontFile(std::string_view family, bool bold);
 
 class FontCache;
 
-// Done ahead, on another thread while the display is opened: loads fontconfig's
-// configuration (most of the time finding a font takes) and opens the faces
+// Done ahead, on another thread while the display is opened: loads the font lookup
+// (see LoadFontLookup) and opens the faces
 // MissingFontsMessage checks, for the FontCache made later to take rather than open.
 // DropPreparedFonts lets go of the faces no cache took.
 void PrepareFonts();
 void DropPreparedFonts();
 
 // What the player is told at start when some of the game's text has no face to be drawn
-// in (fontconfig finds neither the family's stand-in nor DejaVu Sans): which font packages
-// to install. Empty when every family can be drawn.
+// in (neither the family's stand-in nor DejaVu Sans is found): which font packages to
+// install (see GetFontsAdvice). Empty when every family can be drawn.
 std::string MissingFontsMessage(FontCache& fonts);
 
 // Opened faces, each opened once and kept until the cache goes. While a cache lives it
-// also keeps fontconfig's configuration loaded.
+// also keeps the font lookup loaded.
 class FontCache {
  public:
   FontCache();
