@@ -57,6 +57,10 @@ function(vorezore_test name)
   # Under Wine every start of a program costs seconds: a Windows tree runs each test
   # program once, as one CTest test.
   if(WIN32)
+    add_custom_command(TARGET ${name} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${name}>/Fonts
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VOREZORE_WINDOWS_FONTS}
+                               $<TARGET_FILE_DIR:${name}>/Fonts)
     add_test(NAME win.${name} COMMAND ${name})
     return()
   endif()

@@ -19,3 +19,15 @@ set(VOREZORE_HOST_PICTURE_MAKER "" CACHE FILEPATH "picture_maker built for the h
 if(NOT EXISTS "${VOREZORE_HOST_PICTURE_MAKER}")
   message(FATAL_ERROR "Set VOREZORE_HOST_PICTURE_MAKER to a picture_maker built for the host")
 endif()
+
+# The fonts the game falls back on where Windows lacks its own, found in a Fonts folder
+# beside the program: the downloads ship them, and each test program gets them too.
+set(VOREZORE_WINDOWS_FONTS
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+    /usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf
+    /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
+    /usr/share/fonts/opentype/urw-base35/URWBookman-Light.otf
+    /usr/share/fonts/opentype/urw-base35/URWBookman-Demi.otf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
