@@ -12,7 +12,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows-wine.sh"
 
 # A prefix of the scenario's own, so that scenarios neither share scores nor a server.
 export WINEPREFIX="$WORK/prefix"
-cp -a "$WIN_BASE_PREFIX" "$WINEPREFIX"
+# Linked, not copied (the prefix is hundreds of MB): Wine writes only its registry files
+# in place, so those are copies.
+cp -al "$WIN_BASE_PREFIX" "$WINEPREFIX"
+for hive in "$WIN_BASE_PREFIX"/*.reg; do
+  cp --remove-destination "$hive" "$WINEPREFIX/"
+done
 wine_server_up
 # Ended before the Linux steps' cleanup: the game and the server go before the X server.
 win_cleanup() {
@@ -22,8 +27,7 @@ win_cleanup() {
 trap win_cleanup EXIT
 
 # The player's roaming folder in the prefix, where the game keeps hsc.res.
-APPDATA_DIR="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming"
-[ -n "${USER:-}" ] || APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
 SCORES="$APPDATA_DIR/Vorezore/hsc.res"
 
 # The zip unpacked as a player would, the program in it the one started.

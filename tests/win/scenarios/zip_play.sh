@@ -35,7 +35,7 @@ click_at 165 148  # OK
 wait_for 10 "the menu" menu_shown
 
 # "Jiří" in Windows-1250 is 4A 69 F8 ED; every line ends in CR LF.
-[ "$(stored_value Najime 1 | od -An -tx1 | tr -d ' \n')" = 4a69f8ed ] ||
+[ "$(stored_value Najime 1 | head -c -1 | od -An -tx1 | tr -d ' \n')" = 4a69f8ed ] ||
   fail "place 1 holds the bytes $(stored_value Najime 1 | od -An -tx1)"
 [ "$(stored_value Najbod 1)" = "$POINTS" ] || fail "place 1 scores '$(stored_value Najbod 1)'"
 [ "$(grep -vc $'\r$' "$SCORES")" -eq 0 ] || fail "hsc.res has lines without CR LF"
