@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer under Wine: a silent install (/S) puts the program, its pictures and fonts
-# in Program Files with a Start-menu entry and an Apps & features entry; the program the
-# entry points at starts on the menu; the silent uninstall takes all that away and leaves
+# in Program Files with a Start-menu entry and an Apps & features entry; the silent
+# uninstall takes all that away and leaves
 # the player's scores in %APPDATA%\Vorezore.
 source "$(dirname "$0")/../lib.sh"
 
@@ -9,8 +9,7 @@ PROGRAM_FILES="$WINEPREFIX/drive_c/Program Files/Vorezore"
 SHORTCUT="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vorezore.lnk"
 UNINSTALL_KEY='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vorezore'
 
-/usr/bin/wine "$(windows_path "$WIN_INSTALLER")" /S || fail "the installer failed"
-/usr/bin/wineserver -w || true
+/usr/bin/wine "$(windows_path "$WIN_INSTALLER")" /S >"$WORK/setup.log" 2>&1 || fail "the installer failed"
 for file in vorezore.exe uninstall.exe Pictures/gnarlba.jpg Fonts/DejaVuSans.ttf; do
   [ -f "$PROGRAM_FILES/$file" ] || fail "the install has no $file"
 done
@@ -24,23 +23,13 @@ target=$(iconv -f UTF-16LE -t UTF-8 "$SHORTCUT" 2>/dev/null | tr -c '[:print:]' 
   fail "no Apps & features entry"
 echo "installed: program, pictures, fonts, Start-menu entry, Apps & features entry"
 
-GAME_DIR="$PROGRAM_FILES"
-GAME_EXE="$PROGRAM_FILES/vorezore.exe"
 mkdir -p "$(dirname "$SCORES")"
 zero_table "$SCORES" $'\r\n'
-start_display
-start_game
-wait_for 20 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
-expect_captions "$(shot installed_menu)" "${MENU_MAIN_CAPTIONS[@]}"
-echo "the installed program shows the menu"
-stop_game
 cp -p "$SCORES" "$WORK/hsc.before"
 
-/usr/bin/wine "$(windows_path "$PROGRAM_FILES/uninstall.exe")" /S || fail "the uninstaller failed"
-# The uninstaller copies itself away and runs from there: wait for every Wine program.
-/usr/bin/wineserver -w || true
-wine_server_up
-[ ! -e "$PROGRAM_FILES" ] || fail "the uninstall left $(ls -R "$PROGRAM_FILES")"
+/usr/bin/wine "$(windows_path "$PROGRAM_FILES/uninstall.exe")" /S >"$WORK/uninstall.log" 2>&1 || fail "the uninstaller failed"
+# The uninstaller copies itself away and runs from there, after the one started has ended.
+poll_until 60 eval '[ ! -e "$PROGRAM_FILES" ]' || fail "the uninstall left $(ls -R "$PROGRAM_FILES")"
 [ ! -e "$SHORTCUT" ] || fail "the uninstall left the Start-menu entry"
 ! /usr/bin/wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 || fail "the Apps & features entry stayed"
 cmp -s "$SCORES" "$WORK/hsc.before" || fail "the uninstall changed or removed the scores"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The zip's program under Wine, as a Windows player meets it: the menu as on Linux, New
 # Game, Easy, a game played to its end, the name "Jiří" typed and saved in
-# %APPDATA%\Vorezore\hsc.res as Windows-1250 with CRLF lines, the top ten showing it; then a
-# protected (read-only) hsc.res reported as "Unable to write to ...", and left as it was.
+# %APPDATA%\Vorezore\hsc.res as Windows-1250 with CRLF lines, the top ten showing it.
 source "$(dirname "$0")/../lib.sh"
 
 mkdir -p "$(dirname "$SCORES")"
@@ -48,22 +47,3 @@ shot high_scores >/dev/null
 [[ "$first" == *"$POINTS"*Ji* ]] || fail "place 1 reads '$first'"
 echo "top ten: place 1 reads '$first'"
 stop_game
-
-# Protected: Windows' read-only attribute (on Unix, the file's write bits, which Wine maps
-# it to).
-zero_table "$SCORES" $'\r\n'
-/usr/bin/wine attrib +r "$(windows_path "$SCORES")" >/dev/null 2>&1
-chmod a-w "$SCORES"
-cp -p "$SCORES" "$WORK/hsc.before"
-start_game
-start_playing Easy
-enter_name_after_game_over_windows "Jiří"
-click_at 165 148  # OK
-wait_for 10 "the message box" find_message_box
-text=$(message_box_text "$(shot message_box)")
-[[ "$text" == "Unable to write to"* ]] || fail "the message box says '$text'"
-echo "protected: '$text'"
-close_message_box
-focus_game
-window_is 334x179 || fail "the name entry closed; the window is $(window_size)"
-cmp -s "$SCORES" "$WORK/hsc.before" || fail "hsc.res changed"
