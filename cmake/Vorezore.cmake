@@ -5,7 +5,8 @@
 #
 # A sanitizer is a property of the whole build tree, not of a target: configure a tree with
 # -DVOREZORE_SANITIZE=ON and everything in it is built with ASan and UBSan, its tests named
-# "asan.*" in CTest's output.
+# "asan.*" in CTest's output. A Windows tree's test programs run under Wine, each one CTest
+# test named "win.<program>".
 
 set(VOREZORE_WARNINGS -Wall -Wextra -Wpedantic)
 
@@ -52,6 +53,16 @@ function(vorezore_test name)
   # GoogleTest's headers are most of what a test file compiles: read them once per tree.
   if(TARGET vorezore_test_headers)
     target_precompile_headers(${name} REUSE_FROM vorezore_test_headers)
+  endif()
+  # Under Wine every start of a program costs seconds: a Windows tree runs each test
+  # program once, as one CTest test.
+  if(WIN32)
+    add_custom_command(TARGET ${name} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${name}>/Fonts
+                       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${VOREZORE_WINDOWS_FONTS}
+                               $<TARGET_FILE_DIR:${name}>/Fonts)
+    add_test(NAME win.${name} COMMAND ${name})
+    return()
   endif()
   set(prefix "")
   if(VOREZORE_SANITIZE)

@@ -16,6 +16,12 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian)
 # openbox with the tint2 panel (a window manager), Mesa's software OpenGL (the GPU path).
 DESKTOP_PACKAGES=(weston openbox tint2 libgl1-mesa-dri libegl-mesa0 mesa-utils)
 
+# The Windows program: the cross compiler (its -posix variant has std::thread), nasm for
+# libjpeg-turbo's SIMD code, NSIS for the installer, Wine to run the tests; dpkg-dev unpacks
+# the Debian sources the Windows libraries are built from; icoutils makes the icon, zip
+# the portable download.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 dpkg-dev icoutils zip)
+
 TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick x11-utils xclip tesseract-ocr

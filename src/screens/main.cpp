@@ -1,4 +1,6 @@
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <string_view>
@@ -19,10 +21,12 @@ constexpr int kUsageStatus = 2;
 // The status of a program that cannot do its work.
 constexpr int kFailureStatus = 1;
 
+#ifdef __GLIBC__
 // glibc's own starting threshold for serving an allocation by mmap. Left to itself, glibc
 // raises it past the size of the first such block freed, so that the window-sized pictures
 // (1.2 MB each) made after the menu's backdrop is let go would stay in its heap once freed.
 constexpr int kMmapThresholdBytes = 128 * 1024;
+#endif
 
 }  // namespace
 
@@ -41,7 +45,9 @@ int main(int argc, char** argv) {
     case screens::CommandLine::Action::CheckReplay:
       break;
   }
+#ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
+#endif
   screens::BaseDirOption = line.BaseDir;
   try {
     // Asked before any window: without its folders the game has nothing to show.

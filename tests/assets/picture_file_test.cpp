@@ -121,6 +121,7 @@ TEST_F(PictureFileTest, FileThatCannotBeOpenedNamesItsFullPath) {
   EXPECT_EQ(FailureOf(folder), "Cannot open file " + folder.string());
 }
 
+#ifndef _WIN32
 // A FIFO named as a picture would keep the game waiting for a writer for ever: it is no
 // file to open. The load runs in a child with an alarm, so that a wait fails the test
 // instead of hanging it.
@@ -136,6 +137,7 @@ TEST_F(PictureFileTest, FifoIsRefusedWithoutWaitingForAWriter) {
       },
       ::testing::ExitedWithCode(0), "Cannot open file " + fifo.string());
 }
+#endif
 
 std::vector<std::uint8_t> WithLittle32(std::vector<std::uint8_t> bytes, std::size_t at,
                                        std::uint32_t value) {

@@ -1,0 +1,73 @@
+# Shared steps of the Windows end-to-end scenarios: the Linux scenarios' steps (a private
+# X server, real input, screenshots, OCR), with the game being the Windows download run by
+# Wine in a private copy of the test prefix. Sourced by each scenario, which CTest starts
+# as:  <scenario>.sh <zip> <installer> <Pictures folder> <Wine prefix>
+WIN_ZIP=${1:?zip}
+WIN_INSTALLER=${2:?installer}
+WIN_BASE_PREFIX=${4:?Wine prefix}
+# The Linux steps are given the Pictures folder the menu's pictures are compared with.
+set -- /bin/false "${3:?Pictures folder}"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/windows-wine.sh"
+
+# A prefix of the scenario's own, so that scenarios neither share scores nor a server.
+export WINEPREFIX="$WORK/prefix"
+# Linked, not copied (the prefix is hundreds of MB): Wine writes only its registry files
+# in place, so those are copies.
+cp -al "$WIN_BASE_PREFIX" "$WINEPREFIX"
+for hive in "$WIN_BASE_PREFIX"/*.reg; do
+  cp --remove-destination "$hive" "$WINEPREFIX/"
+done
+wine_server_up
+# Ended before the Linux steps' cleanup: the game and the server go before the X server.
+win_cleanup() {
+  wine_server_down
+  cleanup
+}
+trap win_cleanup EXIT
+
+# The player's roaming folder in the prefix, where the game keeps hsc.res.
+APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+SCORES="$APPDATA_DIR/Vorezore/hsc.res"
+
+# The zip unpacked as a player would, the program in it the one started.
+unzip -q "$WIN_ZIP" -d "$WORK/zip"
+GAME_DIR="$WORK/zip/Vorezore"
+GAME_EXE="$GAME_DIR/vorezore.exe"
+
+# A Windows program takes Windows paths: the Unix root is drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
+
+launch_game() {
+  (cd "$GAME_DIR" && exec /usr/bin/wine "$(windows_path "$GAME_EXE")" "${GAME_ARGS[@]}" \
+    >"$WORK/stdout" 2>"$WORK/stderr") &
+  GAME_PID=$!
+}
+
+# Wine's windows carry the process id of the Wine loader, not always the one started: the
+# game's window is found by its title alone, on a server of the scenario's own.
+find_game_window() {
+  WINDOW=$(xdotool search --onlyvisible --name '^Vorezore$' 2>/dev/null | head -n 1)
+  [ -n "$WINDOW" ]
+}
+
+# Wine takes XTEST keys only while the pointer is over its window: it is kept on the
+# window's top-left pixel, where no control lies.
+focus_game() {
+  xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+  local x y
+  read -r x y < <(window_origin)
+  xdotool mousemove --sync "$x" "$y" 2>/dev/null || true
+}
+press() {
+  focus_game
+  xdotool key "$@"
+}
+
+# A value of the prefix's hsc.res as stored: stored_value <section> <key>.
+stored_value() {
+  awk -v section="[$1]" -v key="$2" '
+    {sub(/\r$/, "")}
+    /^\[/ {inside = ($0 == section); next}
+    inside && index($0, key "=") == 1 {print substr($0, length(key) + 2); exit}' "$SCORES"
+}
