@@ -47,8 +47,9 @@ class FolderFontFiles : public ::testing::TestWithParam<FolderCase> {
   std::vector<std::filesystem::path> Folders() const {
     return {scratch_.Path() / "first", scratch_.Path() / "second"};
   }
+  // With the system's own separators, as the lookup joins a folder and a file name.
   std::string Inside(const std::string& relative) const {
-    return (scratch_.Path() / relative).string();
+    return (scratch_.Path() / relative).make_preferred().string();
   }
 
  private:

@@ -18,6 +18,9 @@ cp -al "$WIN_BASE_PREFIX" "$WINEPREFIX"
 for hive in "$WIN_BASE_PREFIX"/*.reg; do
   cp --remove-destination "$hive" "$WINEPREFIX/"
 done
+# The display comes first: Wine's desktop process, started with the server, keeps the
+# display it was started on for every program after it.
+start_display
 wine_server_up
 # Ended before the Linux steps' cleanup: the game and the server go before the X server.
 win_cleanup() {
@@ -30,7 +33,8 @@ trap win_cleanup EXIT
 APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
 SCORES="$APPDATA_DIR/Vorezore/hsc.res"
 
-# The zip unpacked as a player would, the program in it the one started.
+# The zip unpacked as a player would, the program in it the one started (a scenario may
+# start another: set GAME_DIR and GAME_EXE).
 unzip -q "$WIN_ZIP" -d "$WORK/zip"
 GAME_DIR="$WORK/zip/Vorezore"
 GAME_EXE="$GAME_DIR/vorezore.exe"

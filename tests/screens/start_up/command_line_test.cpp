@@ -49,6 +49,12 @@ CommandLine PlayingIn(const char* baseDir) {
 CommandLine Refused(const char* fault) {
   return Line(Action::Refuse, std::nullopt, fault, std::nullopt);
 }
+// A folder that is not there is named whole: on Windows that adds the current drive.
+CommandLine NoFolder(const char* dir) {
+  const std::string fault =
+      "--base-dir: no folder " + std::filesystem::absolute(std::filesystem::path(dir)).string();
+  return Refused(fault.c_str());
+}
 CommandLine ScaledBy(int scale) {
   return Line(Action::Play, std::nullopt, "", scale);
 }
@@ -82,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
             "BaseDirTwice", {"--base-dir", "/", "--base-dir=/"}, Refused("--base-dir given twice")},
         LineCase{"BaseDirMissing",
                  {"--base-dir", "/no/such/vorezore/folder"},
-                 Refused("--base-dir: no folder /no/such/vorezore/folder")},
+                 NoFolder("/no/such/vorezore/folder")},
         LineCase{"ScaleAsTwoWords", {"--scale", "2"}, ScaledBy(2)},
         LineCase{"ScaleOneTurnsScalingOff", {"--scale=1"}, ScaledBy(1)},
         LineCase{"ScaleLargest", {"--scale=10"}, ScaledBy(10)},

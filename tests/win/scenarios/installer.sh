@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installer under Wine: a silent install (/S) puts the program, its pictures and fonts
-# in Program Files with a Start-menu entry and an Apps & features entry; the silent
-# uninstall takes all that away and leaves
-# the player's scores in %APPDATA%\Vorezore.
+# in Program Files with a Start-menu entry and an Apps & features entry, and the program
+# there starts and shows the menu; the silent uninstall takes all that away and leaves the
+# player's scores in %APPDATA%\Vorezore.
 source "$(dirname "$0")/../lib.sh"
 
 PROGRAM_FILES="$WINEPREFIX/drive_c/Program Files/Vorezore"
@@ -22,6 +22,16 @@ target=$(iconv -f UTF-16LE -t UTF-8 "$SHORTCUT" 2>/dev/null | tr -c '[:print:]' 
 /usr/bin/wine reg query "$UNINSTALL_KEY" /v DisplayName 2>/dev/null | grep -q Vorezore ||
   fail "no Apps & features entry"
 echo "installed: program, pictures, fonts, Start-menu entry, Apps & features entry"
+
+# The shortcut's target starts, from the folder the shortcut starts it in, and shows the menu.
+GAME_DIR="$PROGRAM_FILES"
+GAME_EXE="$PROGRAM_FILES/vorezore.exe"
+start_game
+[ "$(window_size)" = 688x453 ] || fail "the installed program's window is $(window_size)"
+wait_for 20 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
+shot installed_menu >/dev/null
+stop_game
+echo "the installed program shows the menu"
 
 mkdir -p "$(dirname "$SCORES")"
 zero_table "$SCORES" $'\r\n'

@@ -7,7 +7,6 @@ source "$(dirname "$0")/../lib.sh"
 mkdir -p "$(dirname "$SCORES")"
 zero_table "$SCORES" $'\r\n'
 
-start_display
 start_game
 [ "$(window_size)" = 688x453 ] || fail "the window is $(window_size), not the menu's 688x453"
 wait_for 20 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
