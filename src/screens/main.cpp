@@ -1,7 +1,3 @@
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -10,6 +6,7 @@
 #include "platform/start/run_application.hpp"
 #include "screens/command_line.hpp"
 #include "screens/game_folders.hpp"
+#include "screens/memory_tuning.hpp"
 #include "screens/program.hpp"
 #include "screens/replay_check.hpp"
 
@@ -20,13 +17,6 @@ constexpr int kUsageStatus = 2;
 
 // The status of a program that cannot do its work.
 constexpr int kFailureStatus = 1;
-
-#ifdef __GLIBC__
-// glibc's own starting threshold for serving an allocation by mmap. Left to itself, glibc
-// raises it past the size of the first such block freed, so that the window-sized pictures
-// (1.2 MB each) made after the menu's backdrop is let go would stay in its heap once freed.
-constexpr int kMmapThresholdBytes = 128 * 1024;
-#endif
 
 }  // namespace
 
@@ -45,9 +35,7 @@ int main(int argc, char** argv) {
     case screens::CommandLine::Action::CheckReplay:
       break;
   }
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, kMmapThresholdBytes);
-#endif
+  screens::KeepLargeFreedBlocksOutOfTheHeap();
   screens::BaseDirOption = line.BaseDir;
   try {
     // Asked before any window: without its folders the game has nothing to show.

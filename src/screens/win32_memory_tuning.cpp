@@ -1,0 +1,7 @@
+#include "screens/memory_tuning.hpp"
+
+namespace screens {
+
+void KeepLargeFreedBlocksOutOfTheHeap() {}
+
+}  // namespace screens
