@@ -1,5 +1,7 @@
 #include "screens/memory_tuning.hpp"
 
+#include <cstdlib>  // which C library this is (__GLIBC__) is known once one of its headers is in
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif

@@ -43,7 +43,7 @@ GAME_EXE="$GAME_DIR/vorezore.exe"
 windows_path() { echo "Z:${1//\//\\}"; }
 
 launch_game() {
-  (cd "$GAME_DIR" && exec /usr/bin/wine "$(windows_path "$GAME_EXE")" "${GAME_ARGS[@]}" \
+  (cd "$GAME_DIR" && exec "${RUN_AS[@]}" /usr/bin/wine "$(windows_path "$GAME_EXE")" "${GAME_ARGS[@]}" \
     >"$WORK/stdout" 2>"$WORK/stderr") &
   GAME_PID=$!
 }
@@ -74,4 +74,48 @@ stored_value() {
     {sub(/\r$/, "")}
     /^\[/ {inside = ($0 == section); next}
     inside && index($0, key "=") == 1 {print substr($0, length(key) + 2); exit}' "$SCORES"
+}
+
+# The Linux step, with the pointer kept over the window while the name is typed (Wine takes
+# keys only then) and a screenshot of each screen on the way.
+enter_name_after_game_over() {
+  wait_for 60 "the game over" game_over_shown
+  local score
+  score=$(game_over_score)
+  shot game_over >/dev/null
+  [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
+  POINTS=${BASH_REMATCH[1]}
+  enter_name_entry
+  focus_game
+  xdotool type --delay 80 "$1"
+  wait_for 10 "the typed name in the field" field_shows "${1:0:2}"
+  shot name_entry >/dev/null
+}
+
+# The game's own message box under Wine: its second visible window titled "Vorezore". Wine
+# draws the box's title bar itself (no window manager), so its area starts below that bar.
+WINE_CAPTION_HEIGHT=22
+find_message_box() {
+  local id info
+  for id in $(xdotool search --onlyvisible --name '^Vorezore$' 2>/dev/null); do
+    [ "$id" = "$WINDOW" ] && continue
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    BOX=$id
+    BOX_AREA=$(awk -v bar="$WINE_CAPTION_HEIGHT" '
+      /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+      /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print x, y + bar, w, h - bar}' <<<"$info")
+    return 0
+  done
+  return 1
+}
+
+# Return pressed with the pointer over the box, where Wine takes keys.
+close_message_box() {
+  CLOSING_BOX="$BOX $BOX_AREA"
+  local x y w h
+  read -r x y w h <<<"$BOX_AREA"
+  xdotool mousemove --sync $((x + w / 2)) "$y" 2>/dev/null || true
+  xdotool windowfocus --sync "$BOX" 2>/dev/null || true
+  xdotool key Return
+  wait_for 10 "the message box to close" box_closed
 }

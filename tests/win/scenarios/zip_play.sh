@@ -15,20 +15,7 @@ echo "menu: backdrop and captions as on Linux"
 
 start_playing Easy
 shot field >/dev/null
-enter_name_after_game_over_windows() {
-  wait_for 60 "the game over" game_over_shown
-  local score
-  score=$(game_over_score)
-  shot game_over >/dev/null
-  [[ "$score" =~ ^Score:\ ([0-9]+)$ ]] || fail "game over shows '$score'"
-  POINTS=${BASH_REMATCH[1]}
-  enter_name_entry
-  focus_game
-  xdotool type --delay 80 "$1"
-  wait_for 10 "the typed name in the field" field_shows "Ji"
-  shot name_entry >/dev/null
-}
-enter_name_after_game_over_windows "Jiří"
+enter_name_after_game_over "Jiří"
 click_at 165 148  # OK
 wait_for 10 "the menu" menu_shown
 
