@@ -21,7 +21,7 @@ wine_prepare_prefix() {
 # starts Wine's own services now, with no output: started by a test, they would hold its
 # output open, and CTest would wait for them.
 wine_server_up() {
-  /usr/bin/wineserver -p
+  /usr/bin/wineserver -p </dev/null >/dev/null 2>&1
   /usr/bin/wine wineboot </dev/null >/dev/null 2>&1
 }
 

@@ -9,9 +9,10 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod 0755 "$WORK"
   mkdir "$WORK/nobody"
   chown nobody:nogroup "$WORK/nobody"
-  export WINEPREFIX="$WORK/nobody/prefix"
+  # WINEPREFIX itself stays the scenario's own, whose server the cleanup ends.
+  nobody_prefix="$WORK/nobody/prefix"
   RUN_AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$WORK/nobody"
-    WINEPREFIX="$WINEPREFIX" WINEDEBUG=-all)
+    WINEPREFIX="$nobody_prefix" WINEDEBUG=-all)
   "${RUN_AS[@]}" WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY= /usr/bin/wine wineboot -i \
     >/dev/null 2>&1 || fail "no Wine prefix for nobody"
   "${RUN_AS[@]}" /usr/bin/wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f \
@@ -23,7 +24,7 @@ if [ "$(id -u)" -eq 0 ]; then
     win_cleanup
   }
   trap nobody_cleanup EXIT
-  SCORES="$WINEPREFIX/drive_c/users/nobody/AppData/Roaming/Vorezore/hsc.res"
+  SCORES="$nobody_prefix/drive_c/users/nobody/AppData/Roaming/Vorezore/hsc.res"
 fi
 
 "${RUN_AS[@]}" mkdir -p "$(dirname "$SCORES")"
