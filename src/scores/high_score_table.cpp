@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kFileName = "hsc.res";
 constexpr std::string_view kScoreSection = "Najbod";
 constexpr std::string_view kNameSection = "Najime";
+constexpr std::string_view kReplaySection = "Replays";
 
 constexpr std::array<std::string_view, kPlaces> kDefaultScores = {
     "1000", "900", "800", "700", "600", "500", "400", "300", "200", "100"};
@@ -53,6 +54,7 @@ TableText TableTextFromBytes(std::string_view bytes) {
     const std::string key = PlaceKey(i);
     text.Scores[i] = ini.Find(kScoreSection, key).value_or(std::string(kDefaultScores[i]));
     text.Names[i] = ini.Find(kNameSection, key).value_or(std::string(kDefaultNames[i]));
+    text.Replays[i] = ini.Find(kReplaySection, key).value_or(std::string());
   }
   return text;
 }
@@ -60,7 +62,7 @@ TableText TableTextFromBytes(std::string_view bytes) {
 HighScoreTable TableFromText(const TableText& text) {
   HighScoreTable table;
   for (int i = 0; i < kPlaces; ++i) {
-    table[i] = {ScoreFromText(text.Scores[i]), text.Names[i]};
+    table[i] = {ScoreFromText(text.Scores[i]), text.Names[i], text.Replays[i]};
   }
   return table;
 }
@@ -83,11 +85,18 @@ std::string StoreTable(std::string_view bytes, const HighScoreTable& table) {
     settings.push_back({kScoreSection, keys[i], scores[i]});
   }
   for (int i = 0; i < kPlaces; ++i) settings.push_back({kNameSection, keys[i], table[i].Name});
+  // A file of a table that never had a replay stays without the section.
+  const IniValues stored(bytes);
+  for (int i = 0; i < kPlaces; ++i) {
+    if (table[i].Replay.empty() && !stored.Find(kReplaySection, keys[i])) continue;
+    settings.push_back({kReplaySection, keys[i], table[i].Replay});
+  }
   return StoreIniValues(bytes, settings);
 }
 
 void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update,
-                 const BeforeReplace& beforeReplace) {
+                 const BeforeReplace& beforeReplace,
+                 const std::function<void(const HighScoreTable&)>& afterWrite) {
   const std::filesystem::path path = TablePath(baseDir);
   const common::Error unable("Unable to write to " + path.string());
   if (!MakeFolders(baseDir)) throw unable;
@@ -103,8 +112,9 @@ void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update
   const std::optional<HighScoreTable> table = update(TableTextFromBytes(old.Bytes), old.State);
   if (!table) return;
   const std::string bytes = StoreTable(old.Bytes, *table);
-  if (old.State == FileState::Read && bytes == old.Bytes) return;
-  if (!file.Write(bytes, beforeReplace)) throw unable;
+  const bool unchanged = old.State == FileState::Read && bytes == old.Bytes;
+  if (!unchanged && !file.Write(bytes, beforeReplace)) throw unable;
+  if (afterWrite) afterWrite(*table);
 }
 
 void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,

@@ -17,6 +17,7 @@ inline constexpr int kPlaces = 10;
 struct HighScoreEntry {
   std::int32_t Score = 0;
   std::string Name;
+  std::string Replay{};  // the file name of its game's replay (see ReplayPath); empty: none
 
   bool operator==(const HighScoreEntry&) const = default;
 };
@@ -28,6 +29,7 @@ using HighScoreTable = std::array<HighScoreEntry, kPlaces>;
 struct TableText {
   std::array<std::string, kPlaces> Scores;
   std::array<std::string, kPlaces> Names;
+  std::array<std::string, kPlaces> Replays;  // empty where a place names none
 
   bool operator==(const TableText&) const = default;
 };
@@ -52,13 +54,16 @@ using TableUpdate =
     std::function<std::optional<HighScoreTable>(const TableText& stored, FileState state)>;
 
 // One save of the table, made from the file as it stands while every other copy of the game
-// waits (see FileUpdate): stores all twenty keys of what `update` gives, keeping every
-// other byte of the file. Makes the base folder, and those above it, when missing. Throws
+// waits (see FileUpdate): stores all twenty keys of what `update` gives, and the replay
+// keys of the places that name one or named one before, keeping every other byte of the
+// file. Makes the base folder, and those above it, when missing. `afterWrite` runs once
+// the table is stored (or already was), still under the lock. Throws
 // common::Error("Unable to write to <full path>") when the file cannot be read or written,
 // or is no regular file, and the same followed by why when it is longer than kMaxReadBytes;
 // the file is then as it was, as it is when `update` throws.
 void UpdateTable(const std::filesystem::path& baseDir, const TableUpdate& update,
-                 const BeforeReplace& beforeReplace = {});
+                 const BeforeReplace& beforeReplace = {},
+                 const std::function<void(const HighScoreTable&)>& afterWrite = {});
 
 // UpdateTable storing this table.
 void WriteTable(const std::filesystem::path& baseDir, const HighScoreTable& table,

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "scores/replay_files.hpp"
+
 namespace scores {
 
 void HighScores::RankFinishedGame(const std::filesystem::path& baseDir, std::int32_t score) {
@@ -19,15 +21,27 @@ void HighScores::Take(const MergedScore& merged) {
 }
 
 HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
-                                          const std::string& text) {
+                                          const std::string& text, const ReplayBytes& replay) {
   bool inTable = true;
   const auto update = [&](const TableText& stored, FileState state) {
     std::optional<scores::HighScoreTable> named = Named(stored, state, text);
     inTable = named.has_value();
-    return named;
+    if (!inTable) return named;
+    KeepReplay(baseDir, text, replay);
+    return std::optional(HighScoreTable);
   };
-  UpdateTable(baseDir, update, beforeReplace_);
+  const auto removeUnnamed = [&](const scores::HighScoreTable& stored) {
+    RemoveUnnamedReplays(baseDir, stored);
+  };
+  UpdateTable(baseDir, update, beforeReplace_, removeUnnamed);
   return inTable ? Saved::Stored : Saved::NoLongerInTable;
+}
+
+void HighScores::KeepReplay(const std::filesystem::path& baseDir, const std::string& text,
+                            const ReplayBytes& replay) {
+  if (RankSlot < 1 || RankSlot > kPlaces) return;
+  const std::string bytes = replay ? replay(text) : std::string();
+  HighScoreTable[RankSlot - 1].Replay = bytes.empty() ? "" : StoreReplay(baseDir, score_, bytes);
 }
 
 std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored, FileState state,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +27,10 @@ class HighScores {
 
   enum class Saved { Stored, NoLongerInTable };
 
+  // The bytes of the named game's replay file, given the name as the table stores it;
+  // empty when the game has none.
+  using ReplayBytes = std::function<std::string(const std::string& storedName)>;
+
   // Puts the name at RankSlot and writes the whole table, while other copies of the game
   // wait to save theirs (see UpdateTable). When the file has changed since the ranking (a
   // copy stored its own score meanwhile), the score is ranked again against the file as it
@@ -34,7 +39,12 @@ class HighScores {
   // folders) from the table of the ranking. Throws common::Error("Unable to write to
   // <path>") when the table is not written, keeping it with the new name so that the same
   // confirmation can be tried again.
-  Saved ConfirmName(const std::filesystem::path& baseDir, const std::string& text);
+  //
+  // The game's replay is stored first (see StoreReplay) and its place names it; a replay
+  // that cannot be stored only leaves the place without one. Once the table is stored, the
+  // replays it no longer names are removed (see RemoveUnnamedReplays).
+  Saved ConfirmName(const std::filesystem::path& baseDir, const std::string& text,
+                    const ReplayBytes& replay = {});
 
   scores::HighScoreTable HighScoreTable = DefaultTable();
   int RankSlot = 0;  // 1 ... 10 once a score has made a place; 0 before
@@ -47,6 +57,9 @@ class HighScores {
   // The table to store with the name: nothing when the score no longer makes it.
   std::optional<scores::HighScoreTable> Named(const TableText& stored, FileState state,
                                               const std::string& text);
+  // Stores the replay and names it at RankSlot.
+  void KeepReplay(const std::filesystem::path& baseDir, const std::string& text,
+                  const ReplayBytes& replay);
 
   BeforeReplace beforeReplace_;
   std::int32_t score_ = 0;               // the last ranked game's

@@ -9,6 +9,7 @@ MergedScore MergeScore(const HighScoreTable& table, std::int32_t score) {
     // An equal score goes above the stored one.
     for (int j = kPlaces - 1; j > k; --j) merged.Table[j] = merged.Table[j - 1];
     merged.Table[k].Score = score;
+    merged.Table[k].Replay.clear();  // the game's own is stored with its name
     merged.RankSlot = k + 1;
     break;
   }

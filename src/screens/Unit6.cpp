@@ -2,13 +2,18 @@
 
 #include <SDL2/SDL_gamecontroller.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+#include "core/replay.hpp"
 
 #include "platform/ui/app.hpp"
 #include "platform/ui/colors.hpp"
 #include "scores/ini_values.hpp"
 #include "scores/name_codec.hpp"
 #include "scores/ranking.hpp"
+#include "screens/DXDrUnit2.hpp"
 #include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
 
@@ -24,6 +29,15 @@ constexpr int kHeadingHeight = 13;  // pixels per em
 constexpr int kWindowFontHeight = 11;
 constexpr std::string_view kNoLongerInTable =
     "Your score no longer makes the top ten: another game stored a better one meanwhile";
+
+// The replay of the game just played, carrying the name it is saved under.
+std::string FinishedGameReplay(const std::string& storedName) {
+  const std::optional<core::Replay>& finished = Form1->Recorder().Finished();
+  if (!finished || finished->Score != Form1->Game().State().Score) return {};
+  core::Replay replay = *finished;
+  replay.Name = storedName;
+  return core::WriteReplay(replay);
+}
 
 }  // namespace
 
@@ -59,8 +73,8 @@ void TForm6::GamepadButton(std::uint8_t button) {
 void TForm6::Button1Click() {
   // A name that cannot be stored leaves the window open, so OK can be tried again. The field
   // keeps the name as typed, for the next time.
-  const scores::HighScores::Saved saved =
-      scores::ProgramHighScores().ConfirmName(ScoreDir, scores::EncodeTypedName(Edit1.Text()));
+  const scores::HighScores::Saved saved = scores::ProgramHighScores().ConfirmName(
+      ScoreDir, scores::EncodeTypedName(Edit1.Text()), FinishedGameReplay);
   if (saved == scores::HighScores::Saved::NoLongerInTable) GetApp().ShowMessage(kNoLongerInTable);
   Close();
 }
