@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <random>
 
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +29,10 @@ using testing::ObeyModes;
 using testing::ReadOnlyFolder;
 
 constexpr const char* kFile = "hsc.res";
+
+HighScores::ReplayBytes ReplayOf(const std::string& game) {
+  return [game](const std::string& storedName) { return game + " by " + storedName; };
+}
 
 std::string MessageOf(const std::function<void()>& action) {
   try {
@@ -225,17 +234,59 @@ TEST(ConfirmNameTest, CopySavingWhileAnotherSavesWaitsForItAndKeepsItsEntry) {
   HighScores first([&](const std::filesystem::path&) {
     // The first copy has read the file and written its new one, but not yet renamed it.
     EXPECT_FALSE(CanLockFolder(folder.Path()));
-    secondSave = std::thread([&] { second.ConfirmName(folder.Path(), "Bob"); });
+    secondSave = std::thread([&] { second.ConfirmName(folder.Path(), "Bob", ReplayOf("820")); });
   });
   first.RankFinishedGame(folder.Path(), 850);
   second.RankFinishedGame(folder.Path(), 820);
 
-  first.ConfirmName(folder.Path(), "Ann");
+  first.ConfirmName(folder.Path(), "Ann", ReplayOf("850"));
   secondSave.join();
 
   const HighScoreTable stored = ReadTable(folder.Path());
-  EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann"}));
-  EXPECT_EQ(stored[3], (HighScoreEntry{820, "Bob"}));
+  EXPECT_EQ(stored[2], (HighScoreEntry{850, "Ann", "850.vzr"}));
+  EXPECT_EQ(stored[3], (HighScoreEntry{820, "Bob", "820.vzr"}));
+  EXPECT_EQ(folder.Read("replays/850.vzr"), "850 by Ann");
+  EXPECT_EQ(folder.Read("replays/820.vzr"), "820 by Bob");
+}
+
+// Copies of the game killed at any moment of their saves, over and over: the stored table
+// never names a replay that is not there, and the next save removes what they left.
+TEST(ConfirmNameTest, SavesKilledAtAnyMomentNeverLeaveANamedReplayMissing) {
+  constexpr int kKills = 25;
+  constexpr int kSavesPerCopy = 1000;
+  constexpr int kLongestRunMicroseconds = 20000;  // a few saves' worth
+  TempFolder folder;
+  std::mt19937 chance(25);
+  std::int32_t score = 1000;
+  for (int kill = 0; kill < kKills; ++kill, score += kSavesPerCopy) {
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      for (int save = 0; save < kSavesPerCopy; ++save) {
+        HighScores copy;
+        copy.RankFinishedGame(folder.Path(), score + save);
+        copy.ConfirmName(folder.Path(), "Kid", ReplayOf(std::to_string(save)));
+      }
+      ::_exit(0);
+    }
+    // Where the kill falls is left to chance, so that over the rounds it falls in every step.
+    ::usleep(static_cast<useconds_t>(chance() % kLongestRunMicroseconds));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    for (const std::string& name : ReadTableText(folder.Path()).Replays) {
+      if (!name.empty()) EXPECT_TRUE(folder.Exists("replays/" + name)) << "round " << kill;
+    }
+  }
+
+  HighScores last;
+  last.RankFinishedGame(folder.Path(), score);
+  last.ConfirmName(folder.Path(), "Last", ReplayOf("last"));
+  std::vector<std::string> named;
+  for (const std::string& name : ReadTableText(folder.Path()).Replays) named.push_back(name);
+  std::vector<std::string> kept = TempFolder::Names(folder.Path() / "replays");
+  std::sort(named.begin(), named.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, named);
 }
 
 }  // namespace
