@@ -31,3 +31,13 @@ case "$names" in
   *) fail "places 1 to 3 hold $names" ;;
 esac
 echo "two copies, both confirmed: places 1 to 3 hold $names"
+
+# Each keeps its game's replay, under a name of its own.
+replays="$(stored_value Replays 1) $(stored_value Replays 2)"
+[ "$(ls "$PLAY/replays" | sort | tr '\n' ' ')" = "$(tr ' ' '\n' <<<"$replays" | sort | tr '\n' ' ')" ] ||
+  fail "places 1 and 2 name '$replays', replays/ holds $(ls "$PLAY/replays")"
+for place in 1 2; do
+  grep -qa "^name: $(stored_value Najime "$place")$" "$PLAY/replays/$(stored_value Replays "$place")" ||
+    fail "place $place's replay is not its player's"
+done
+echo "both replays kept: $replays"
