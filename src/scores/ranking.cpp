@@ -1,5 +1,6 @@
 #include "scores/ranking.hpp"
 
+#include <system_error>
 #include <utility>
 
 #include "scores/replay_files.hpp"
@@ -23,25 +24,42 @@ void HighScores::Take(const MergedScore& merged) {
 HighScores::Saved HighScores::ConfirmName(const std::filesystem::path& baseDir,
                                           const std::string& text, const ReplayBytes& replay) {
   bool inTable = true;
+  std::string storedReplay;  // by this save
   const auto update = [&](const TableText& stored, FileState state) {
     std::optional<scores::HighScoreTable> named = Named(stored, state, text);
     inTable = named.has_value();
     if (!inTable) return named;
-    KeepReplay(baseDir, text, replay);
+    storedReplay = KeepReplay(baseDir, text, replay);
     return std::optional(HighScoreTable);
   };
   const auto removeUnnamed = [&](const scores::HighScoreTable& stored) {
     RemoveUnnamedReplays(baseDir, stored);
   };
-  UpdateTable(baseDir, update, beforeReplace_, removeUnnamed);
+  try {
+    UpdateTable(baseDir, update, beforeReplace_, removeUnnamed);
+  } catch (...) {
+    // No table names the replay stored for this save: it goes with the save.
+    if (!storedReplay.empty()) ForgetReplay(baseDir, storedReplay);
+    throw;
+  }
   return inTable ? Saved::Stored : Saved::NoLongerInTable;
 }
 
-void HighScores::KeepReplay(const std::filesystem::path& baseDir, const std::string& text,
-                            const ReplayBytes& replay) {
-  if (RankSlot < 1 || RankSlot > kPlaces) return;
+void HighScores::ForgetReplay(const std::filesystem::path& baseDir, const std::string& name) {
+  std::error_code ignored;
+  std::filesystem::remove(*ReplayPath(baseDir, name), ignored);
+  for (HighScoreEntry& entry : HighScoreTable) {
+    if (entry.Replay == name) entry.Replay.clear();
+  }
+}
+
+std::string HighScores::KeepReplay(const std::filesystem::path& baseDir, const std::string& text,
+                                   const ReplayBytes& replay) {
+  if (RankSlot < 1 || RankSlot > kPlaces) return {};
   const std::string bytes = replay ? replay(text) : std::string();
-  HighScoreTable[RankSlot - 1].Replay = bytes.empty() ? "" : StoreReplay(baseDir, score_, bytes);
+  std::string& kept = HighScoreTable[RankSlot - 1].Replay;
+  kept = bytes.empty() ? "" : StoreReplay(baseDir, score_, bytes);
+  return kept;
 }
 
 std::optional<scores::HighScoreTable> HighScores::Named(const TableText& stored, FileState state,

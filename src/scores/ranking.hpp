@@ -57,9 +57,11 @@ class HighScores {
   // The table to store with the name: nothing when the score no longer makes it.
   std::optional<scores::HighScoreTable> Named(const TableText& stored, FileState state,
                                               const std::string& text);
-  // Stores the replay and names it at RankSlot.
-  void KeepReplay(const std::filesystem::path& baseDir, const std::string& text,
-                  const ReplayBytes& replay);
+  // Stores the replay and names it at RankSlot; gives its name, empty when none was stored.
+  std::string KeepReplay(const std::filesystem::path& baseDir, const std::string& text,
+                         const ReplayBytes& replay);
+  // Removes a replay that a save stored and then did not name in the file.
+  void ForgetReplay(const std::filesystem::path& baseDir, const std::string& name);
 
   BeforeReplace beforeReplace_;
   std::int32_t score_ = 0;               // the last ranked game's

@@ -117,16 +117,18 @@ TEST(ConfirmNameTest, ProtectedFileKeepsItsBytesAndTheNameForAnotherTry) {
   ::chmod((folder.Path() / kFile).c_str(), 0444);
   {
     ObeyModes obeyModes;
-    EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann"); }),
+    EXPECT_EQ(MessageOf([&] { highScores.ConfirmName(folder.Path(), "Ann", ReplayOf("won")); }),
               "Unable to write to " + (folder.Path() / kFile).string());
   }
   EXPECT_EQ(folder.Read(kFile), kOldFile);
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{kFile});
+  // The replay stored for the save went with it.
+  EXPECT_EQ(TempFolder::Names(folder.Path() / "replays"), std::vector<std::string>{});
   EXPECT_EQ(highScores.HighScoreTable[0], (HighScoreEntry{6000, "Ann"}));
 
   ::chmod((folder.Path() / kFile).c_str(), 0644);
-  highScores.ConfirmName(folder.Path(), "Ann");
+  highScores.ConfirmName(folder.Path(), "Ann", ReplayOf("won"));
   EXPECT_EQ(ReadTable(folder.Path()), highScores.HighScoreTable);
+  EXPECT_EQ(folder.Read("replays/6000.vzr"), "won by Ann");
 }
 
 TEST(ConfirmNameTest, ReadOnlyFolderWithoutAFileKeepsTheNameForAnotherTry) {
@@ -274,7 +276,9 @@ TEST(ConfirmNameTest, SavesKilledAtAnyMomentNeverLeaveANamedReplayMissing) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     for (const std::string& name : ReadTableText(folder.Path()).Replays) {
-      if (!name.empty()) EXPECT_TRUE(folder.Exists("replays/" + name)) << "round " << kill;
+      if (!name.empty()) {
+        EXPECT_TRUE(folder.Exists("replays/" + name)) << "round " << kill;
+      }
     }
   }
 
@@ -282,7 +286,9 @@ TEST(ConfirmNameTest, SavesKilledAtAnyMomentNeverLeaveANamedReplayMissing) {
   last.RankFinishedGame(folder.Path(), score);
   last.ConfirmName(folder.Path(), "Last", ReplayOf("last"));
   std::vector<std::string> named;
-  for (const std::string& name : ReadTableText(folder.Path()).Replays) named.push_back(name);
+  for (const std::string& name : ReadTableText(folder.Path()).Replays) {
+    if (!name.empty()) named.push_back(name);
+  }
   std::vector<std::string> kept = TempFolder::Names(folder.Path() / "replays");
   std::sort(named.begin(), named.end());
   std::sort(kept.begin(), kept.end());

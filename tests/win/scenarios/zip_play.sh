@@ -25,6 +25,9 @@ wait_for 10 "the menu" menu_shown
 [ "$(stored_value Najbod 1)" = "$POINTS" ] || fail "place 1 scores '$(stored_value Najbod 1)'"
 [ "$(grep -vc $'\r$' "$SCORES")" -eq 0 ] || fail "hsc.res has lines without CR LF"
 echo "saved: place 1 '$(stored_value Najime 1 | od -An -tx1)' with $POINTS, CRLF lines"
+replay="$(dirname "$SCORES")/replays/$(stored_value Replays 1)"
+grep -qa "^score: $POINTS$" "$replay" || fail "place 1 names no replay of its game: $replay"
+echo "replay: $replay"
 
 click_at 104 264  # High scores
 wait_for 10 "the high-score view" high_scores_shown
