@@ -18,11 +18,12 @@ constexpr int kWidth = assets::kFieldWidth;
 constexpr int kHeight = assets::kFieldHeight;
 constexpr SDL_Rect kEnergyBar{536, 440, 150, 9};
 
-// The replay's mark and its player's name, under the frame rate in the field's top-left.
-constexpr int kMarkX = 1;
-constexpr int kMarkY = 16;
+// The replay's mark and its player's name, in the field's bottom-left corner: across from
+// the score, and clear of the player's start in the top-left.
+constexpr int kMarkX = 4;
+constexpr int kMarkY = kHeight - 44;
 constexpr int kMarkPoints = 12;
-constexpr int kNameY = 34;
+constexpr int kNameY = kHeight - 24;
 constexpr int kNamePoints = 10;
 
 }  // namespace

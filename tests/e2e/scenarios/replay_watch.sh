@@ -6,8 +6,8 @@ source "$(dirname "$0")/../lib.sh"
 
 zero_table "$PLAY/hsc.res" $'\n'
 
-# The mark, under the frame rate in the field's top-left corner.
-replay_marked() { screen_reads 0 16 80 20 'Replay'; }
+# The mark, in the field's bottom-left corner.
+replay_marked() { screen_reads 0 407 80 20 'Replay'; }
 
 start_display
 start_game
@@ -25,11 +25,11 @@ click_at $((HIGH_SCORES_X + 150)) $((HIGH_SCORES_Y + 47))  # place 1's name
 started=$SECONDS
 wait_for 10 "the replay's mark" replay_marked
 watching=$(shot watching)
-name=$(read_text "$watching" 0 34 120 18)
+name=$(read_text "$watching" 0 428 120 18)
 [ "$name" = Vera ] || fail "the replay's name reads '$name'"
 window_is 688x453 || fail "the play window is $(window_size)"
 # The field, not the menu, lies beside the mark.
-[ "$(picture_diff "$watching" "$FIELD" 100 0 200 60)" -le 600 ] || fail "no field beside the mark"
+[ "$(picture_diff "$watching" "$FIELD" 100 393 200 60)" -le 600 ] || fail "no field beside the mark"
 
 wait_for 60 "the top ten after the replay" high_scores_shown
 back=$(shot top_ten_again)

@@ -175,7 +175,8 @@ TEST_F(WatchingFromTheCommandLine, TheProgramEndsAtTheLastFrame) {
   EXPECT_TRUE(Form1->Visible());
   Program::Run(core::kFramePeriodMs * replay.Frames);
   EXPECT_FALSE(app.Terminated());
-  EXPECT_EQ(Form1->Game().State().Score, replay.Score);
+  // The placement ticks of the window's own timer were left to the replay's log.
+  EXPECT_EQ(core::SnapshotHash(Form1->Game().Snapshot()), replay.FinalHash);
   Program::Run(core::kFramePeriodMs * 4);
   EXPECT_TRUE(app.Terminated());
   EXPECT_TRUE(messages.empty());
