@@ -5,15 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "assets/game_files.hpp"
-#include "assets/image_set.hpp"
-#include "common/key_codes.hpp"
-#include "core/game.hpp"
 #include "core/replay.hpp"
-#include "core/replay_recorder.hpp"
-#include "core/rules.hpp"
 #include "screens/game_folders.hpp"
-#include "screens/headless_host.hpp"
 #include "screens/support/recorded_game.hpp"
 #include "support/temp_folder.hpp"
 
