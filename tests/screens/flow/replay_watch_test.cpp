@@ -142,6 +142,16 @@ TEST_F(WatchingFromTheTopTen, EscapeEndsItAndTheWatchersOtherKeysChangeNothing) 
   EXPECT_FALSE(Form1->Recorder().Finished());
 }
 
+TEST_F(WatchingFromTheTopTen, TheDesktopsCloseRequestEndsItAsEscapeDoes) {
+  const std::uint64_t before = CarriedOver();
+  Click(*Form5->Names()[0]);
+  Frames(100);
+  app.CloseTopmost();
+  EXPECT_TRUE(TopTenBack());
+  EXPECT_FALSE(app.Terminated());
+  EXPECT_EQ(CarriedOver(), before);
+}
+
 TEST_F(WatchingFromTheTopTen, ARowWithNothingToPlayDoesNothing) {
   // No replay, a file gone, a damaged file, a name leading out of the folder.
   for (const int place : {1, 3, 4, 5}) {
