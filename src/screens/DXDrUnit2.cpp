@@ -2,6 +2,7 @@
 
 #include "assets/picture_file.hpp"
 #include "common/error.hpp"
+#include "common/key_codes.hpp"
 #include "core/rules.hpp"
 #include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
@@ -16,6 +17,14 @@ namespace {
 constexpr int kWidth = assets::kFieldWidth;
 constexpr int kHeight = assets::kFieldHeight;
 constexpr SDL_Rect kEnergyBar{536, 440, 150, 9};
+
+// The replay's mark and its player's name, in the field's bottom-left corner: across from
+// the score, and clear of the player's start in the top-left.
+constexpr int kMarkX = 4;
+constexpr int kMarkY = kHeight - 44;
+constexpr int kMarkPoints = 12;
+constexpr int kNameY = kHeight - 24;
+constexpr int kNamePoints = 10;
 
 }  // namespace
 
@@ -85,17 +94,27 @@ void TForm1::CheckCanStartGame() const {
   throw common::Error("The game cannot start without its picture\n" + unloadedPicture_);
 }
 
+void TForm1::Watch(core::Replay replay) {
+  watch_ = std::make_unique<ReplayWatch>(game_, std::move(replay));
+}
+
 void TForm1::FormShow() {
-  if (game_.StartGame()) SetFrameTimer(true);
+  if (watch_ || game_.StartGame()) SetFrameTimer(true);
 }
 
 void TForm1::FormClose() {
   SetFrameTimer(false);
-  flow::PlayClosed();
+  if (watch_) {
+    watch_.reset();
+    flow::ReplayEnded();
+  } else {
+    flow::PlayClosed();
+  }
 }
 
 void TForm1::FormKeyDown(int key) {
-  if (game_.KeyPressed(key)) Close();
+  // A replay's own keys are in its log: the watcher's only end it.
+  if (watch_ ? key == common::keys::kVkEscape : game_.KeyPressed(key)) Close();
 }
 
 void TForm1::DXDraw1Initialize() {
@@ -107,6 +126,10 @@ void TForm1::DXDraw1Finalize() {
 }
 
 void TForm1::DXTimer1Timer(int /*lagCount*/) {
+  if (watch_) {
+    if (!watch_->Step()) Close();
+    return;
+  }
   if (game_.FrameStep(ReadDirections()).GameEnded) {
     SetFrameTimer(false);
     flow::GameEnded();
@@ -114,6 +137,8 @@ void TForm1::DXTimer1Timer(int /*lagCount*/) {
 }
 
 void TForm1::Timer1Timer() {
+  // A replay's placements are in its log, and the game's chance is not drawn meanwhile.
+  if (watch_) return;
   Timer1.SetInterval(game_.PlaceFreeze());
 }
 
@@ -161,7 +186,13 @@ void TForm1::TextOut(int x, int y, std::string_view text, int points) {
 }
 
 void TForm1::Present() {
+  if (watch_) DrawReplayMark();
   DXDraw1.Present();
+}
+
+void TForm1::DrawReplayMark() {
+  DXDraw1.TextOut(kMarkX, kMarkY, "Replay", kMarkPoints);
+  if (!watch_->Name().empty()) DXDraw1.TextOut(kMarkX, kNameY, watch_->Name(), kNamePoints);
 }
 
 }  // namespace screens

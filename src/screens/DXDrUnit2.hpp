@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/game.hpp"
 #include "core/host.hpp"
 #include "core/random_source.hpp"
+#include "core/replay.hpp"
 #include "core/replay_recorder.hpp"
 #include "platform/input/frame_timer.hpp"
 #include "platform/input/input_reader.hpp"
@@ -15,6 +17,7 @@
 #include "platform/ui/form.hpp"
 #include "platform/widgets/draw_surface.hpp"
 #include "platform/widgets/progress_bar.hpp"
+#include "screens/replay_watch.hpp"
 
 namespace screens {
 
@@ -45,6 +48,14 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   // failed; the menu calls it before it gives way to this window.
   void CheckCanStartGame() const;
 
+  // The next time the window shows it plays `replay` at the game's pace in place of a game,
+  // marked as a replay with its player's name, until its last frame or Escape closes the
+  // window; then the game is as it was before. Throws common::Error, changing nothing,
+  // when the game cannot take the replay.
+  void Watch(core::Replay replay);
+  // The replay being watched, null while none is.
+  const ReplayWatch* Watched() const { return watch_.get(); }
+
   platform::DrawSurface DXDraw1;
   platform::ProgressBar ProgressBar1;
   assets::ImageSet DXImageList1;
@@ -72,11 +83,13 @@ class TForm1 : public platform::Form, private core::Host, private core::DrawTarg
   void Present() override;
 
   void LoadGamePictures();
+  void DrawReplayMark();
 
   core::SeededRandom random_;  // seeded once, when the window is created
   core::ReplayRecorder recorder_;
   core::Game game_;
   std::string unloadedPicture_;  // the full path of the picture that failed, if one did
+  std::unique_ptr<ReplayWatch> watch_;
 };
 
 extern TForm1* Form1;

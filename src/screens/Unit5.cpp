@@ -1,10 +1,16 @@
 #include "screens/Unit5.hpp"
 
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "common/error.hpp"
+#include "core/replay_disk.hpp"
 #include "platform/ui/colors.hpp"
 #include "scores/high_score_table.hpp"
 #include "scores/name_codec.hpp"
+#include "scores/replay_files.hpp"
 #include "screens/close_button.hpp"
 #include "screens/flow.hpp"
 #include "screens/game_folders.hpp"
@@ -90,6 +96,9 @@ TForm5::TForm5(platform::App& app)
     SetUpCell(*Places()[i], std::to_string(i + 1) + ".");
     SetUpCell(*Scores()[i], defaults.Scores[i]);
     SetUpCell(*Names()[i], defaults.Names[i]);
+    for (platform::Label* cell : {Places()[i], Scores()[i], Names()[i]}) {
+      cell->OnClick = [this, i] { RowClick(i); };
+    }
   }
   SetUpCloseButton(Image1, Label34, [this] { Image1Click(); });
   Navigation.AddBack(Image1);
@@ -108,6 +117,7 @@ void TForm5::FormShow() {
     Scores()[i]->SetCaption(table.Scores[i]);
     Names()[i]->SetCaption(scores::DecodeStoredName(table.Names[i]));
   }
+  replays_ = table.Replays;
 }
 
 void TForm5::FormClose() {
@@ -118,6 +128,17 @@ void TForm5::FormClose() {
 
 void TForm5::Image1Click() {
   Close();
+}
+
+void TForm5::RowClick(int place) {
+  const std::optional<std::filesystem::path> file = scores::ReplayPath(ScoreDir, replays_[place]);
+  if (!file) return;
+  try {
+    flow::ReplayRowClicked(core::LoadReplay(*file));
+  } catch (const common::Error&) {
+    // A file gone or damaged since the table named it leaves the row without a replay, as
+    // the other rows without one: there is nothing the player could do about it.
+  }
 }
 
 TForm5::Column TForm5::Places() {

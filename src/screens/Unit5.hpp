@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/ui/form.hpp"
 #include "platform/widgets/image.hpp"
@@ -24,6 +25,9 @@ class TForm5 : public platform::Form {
   void FormClose() override;
 
   void Image1Click();  // Close
+  // A click on a row's place, score or name (place 0 first): plays the row's replay; a row
+  // with none, or whose file is gone or cannot be played, has nothing to play.
+  void RowClick(int place);
 
   using Column = std::array<platform::Label*, scores::kPlaces>;
   // Label1 ... Label10, Label11 ... Label20, Label21 ... Label30: place 1 first.
@@ -70,6 +74,10 @@ class TForm5 : public platform::Form {
   platform::Label Label34;
   // Escape, or Enter on Close.
   platform::KeyNavigation Navigation;
+
+ private:
+  // The file name each place's replay has in the table as last read.
+  std::array<std::string, scores::kPlaces> replays_;
 };
 
 extern TForm5* Form5;

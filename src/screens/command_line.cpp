@@ -12,11 +12,12 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: vorezore [--base-dir DIR] [--scale N] [--scaling whole|sharp] "
-    "[--check-replay FILE] [--help] [--version]";
+    "[--check-replay FILE | --replay FILE] [--help] [--version]";
 constexpr std::string_view kBaseDir = "--base-dir";
 constexpr std::string_view kScale = "--scale";
 constexpr std::string_view kScaling = "--scaling";
 constexpr std::string_view kCheckReplay = "--check-replay";
+constexpr std::string_view kReplay = "--replay";
 
 class Reader {
  public:
@@ -62,11 +63,13 @@ class Reader {
       SetScaling(arguments_[++at_]);
     } else if (argument.starts_with(std::string(kScaling) + "=")) {
       SetScaling(argument.substr(kScaling.size() + 1));
-    } else if (argument == kCheckReplay) {
+    } else if (argument == kCheckReplay || argument == kReplay) {
       if (at_ + 1 == arguments_.size()) return SetReplay(argument, "");
       SetReplay(argument, arguments_[++at_]);
     } else if (argument.starts_with(std::string(kCheckReplay) + "=")) {
       SetReplay(kCheckReplay, argument.substr(kCheckReplay.size() + 1));
+    } else if (argument.starts_with(std::string(kReplay) + "=")) {
+      SetReplay(kReplay, argument.substr(kReplay.size() + 1));
     } else if (argument.starts_with("-")) {
       Refuse("unknown option '" + std::string(argument) + "'");
     } else {
@@ -109,8 +112,11 @@ class Reader {
 
   void SetReplay(std::string_view option, std::string_view file) {
     if (file.empty()) return Refuse(std::string(option) + " needs a file");
-    if (replay_) return Refuse(std::string(option) + " given twice");
-    replay_ = CommandLine::Action::CheckReplay;
+    const CommandLine::Action action =
+        option == kReplay ? CommandLine::Action::WatchReplay : CommandLine::Action::CheckReplay;
+    if (replay_ == action) return Refuse(std::string(option) + " given twice");
+    if (replay_) return Refuse("--check-replay and --replay cannot go together");
+    replay_ = action;
     line_.Replay = std::filesystem::path(file);
   }
 
@@ -154,6 +160,8 @@ std::string HelpText() {
          "                  it runs, print its score and frames, and exit 0 when it\n"
          "                  comes to the recorded state, else 1 with the frame where it\n"
          "                  parts\n"
+         "  --replay FILE   watch the recorded game in FILE in the game's window at the\n"
+         "                  game's pace, and exit at its end or on Escape\n"
          "  --help          show this help and exit\n"
          "  --version       show the version and exit\n"
          "\n"
@@ -163,7 +171,8 @@ std::string HelpText() {
          "(~/.local/share/vorezore/hsc.res by default). Anywhere else both are in the\n"
          "folder it is started in.\n"
          "\n"
-         "F11 or Alt+Enter switches full screen on and off.\n";
+         "F11 or Alt+Enter switches full screen on and off. A click on a row of the high\n"
+         "scores that has a recorded game plays it; Escape ends it.\n";
 }
 
 std::string VersionText() {

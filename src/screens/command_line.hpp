@@ -13,14 +13,14 @@ namespace screens {
 
 // What the command line asks for.
 struct CommandLine {
-  enum class Action { Play, Help, Version, Refuse, CheckReplay };
+  enum class Action { Play, Help, Version, Refuse, CheckReplay, WatchReplay };
 
   Action What = Action::Play;
   std::optional<std::filesystem::path> BaseDir;                   // --base-dir, as given
   std::string Fault;                                              // why it was refused
   std::optional<int> Scale;                                       // --scale, 1 ... kLargestScale
   platform::Scaling FullScreenScaling = platform::Scaling::Auto;  // --scaling
-  std::filesystem::path Replay;                                   // --check-replay, as given
+  std::filesystem::path Replay;  // --check-replay or --replay, as given
 
   bool operator==(const CommandLine&) const = default;
 };
@@ -28,7 +28,8 @@ struct CommandLine {
 // Reads the arguments that follow the program's name. The first fault refuses the whole
 // line; otherwise --help goes before --version, and either before playing. The folder
 // given with --base-dir must exist; --scale takes a whole number from 1 to the largest
-// scale; --scaling takes whole or sharp; --check-replay takes a file.
+// scale; --scaling takes whole or sharp; --check-replay and --replay take a file, and
+// only one of them is given.
 CommandLine ReadCommandLine(const std::vector<std::string_view>& arguments);
 
 // The texts the program prints for --help and --version, each ending in a newline.

@@ -1,6 +1,10 @@
 #include "screens/flow.hpp"
 
+#include <utility>
+
 #include "core/game.hpp"
+#include "core/replay.hpp"
+#include "platform/ui/app.hpp"
 #include "scores/ranking.hpp"
 #include "screens/DXDrUnit2.hpp"
 #include "screens/Unit4.hpp"
@@ -13,7 +17,9 @@
 // ends the program), Form1 play, Form2 game over, Form4 story, Form5 high scores, Form6
 // name entry. Moves inside one window (the menu's two item groups, the name entry's focus)
 // stay with that window. A close request from the desktop closes the window on top through
-// its own close path (App::CloseTopmost), so it takes the moves below.
+// its own close path (App::CloseTopmost), so it takes the moves below. A replay asked for
+// on the command line has the play window alone, as the main window: closing it ends the
+// program.
 
 namespace screens::flow {
 
@@ -72,6 +78,20 @@ void SideWindowClosed() {
 
 void NameEntryClosed() {
   Form3->Show();
+}
+
+void ReplayRowClicked(core::Replay replay) {
+  Form1->Watch(std::move(replay));
+  // Hidden, not closed: the menu keeps its items as the high-score view left them.
+  Form5->Hide();
+  Form3->Hide();
+  Form1->Show();
+}
+
+void ReplayEnded() {
+  if (&Form1->GetApp().MainForm() == Form1) return;  // the command line's replay
+  Form3->Show();
+  Form5->Show();
 }
 
 }  // namespace screens::flow

@@ -2,7 +2,8 @@
 
 namespace core {
 enum class Difficulty;
-}
+struct Replay;
+}  // namespace core
 
 namespace screens::flow {
 
@@ -30,5 +31,11 @@ void SideWindowClosed();
 
 // The name entry, closed by OK or otherwise.
 void NameEntryClosed();
+
+// A row of the high-score view whose replay loaded; throws common::Error, and the view
+// stays, when the play window cannot play it.
+void ReplayRowClicked(core::Replay replay);
+// The play window closed at a replay's end or on Escape.
+void ReplayEnded();
 
 }  // namespace screens::flow

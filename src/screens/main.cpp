@@ -1,8 +1,12 @@
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "common/error.hpp"
+#include "core/replay.hpp"
+#include "core/replay_disk.hpp"
 #include "platform/start/run_application.hpp"
 #include "screens/command_line.hpp"
 #include "screens/game_folders.hpp"
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
       return kUsageStatus;
     case screens::CommandLine::Action::Play:
     case screens::CommandLine::Action::CheckReplay:
+    case screens::CommandLine::Action::WatchReplay:
       break;
   }
   screens::KeepLargeFreedBlocksOutOfTheHeap();
@@ -47,8 +52,21 @@ int main(int argc, char** argv) {
   if (line.What == screens::CommandLine::Action::CheckReplay) {
     return screens::CheckReplayFile(line.Replay);
   }
+  std::function<void(platform::App&)> createForms = screens::CreateForms;
+  if (line.What == screens::CommandLine::Action::WatchReplay) {
+    try {
+      // Read before any window, so that a file that is no replay is said where it was asked.
+      core::Replay replay = core::LoadReplay(line.Replay);
+      createForms = [replay = std::move(replay)](platform::App& app) {
+        screens::CreateReplayForms(app, replay);
+      };
+    } catch (const common::Error& error) {
+      std::fprintf(stderr, "vorezore: %s\n", error.what());
+      return kFailureStatus;
+    }
+  }
   const assets::SurfacePtr icon = screens::WindowIcon();
-  return platform::RunApplication("Vorezore", screens::CreateForms,
+  return platform::RunApplication("Vorezore", createForms,
                                   {.Scale = line.Scale,
                                    .FullScreenScaling = line.FullScreenScaling,
                                    .Prepare = screens::PreloadPictures,

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/game_files.hpp"
 #include "assets/image_set.hpp"
 #include "assets/picture_file.hpp"
+#include "core/replay.hpp"
 #include "embedded/window_icon.hpp"
 #include "platform/ui/app.hpp"
 #include "screens/DXDrUnit2.hpp"
@@ -38,6 +40,13 @@ void CreateForms(platform::App& app) {
   app.CreateForm(Form5);
   app.CreateForm(Form6);
   assets::DropPreloadedPictures();
+}
+
+void CreateReplayForms(platform::App& app, core::Replay replay) {
+  app.CreateForm(Form1);
+  assets::DropPreloadedPictures();
+  Form1->CheckCanStartGame();
+  Form1->Watch(std::move(replay));
 }
 
 assets::SurfacePtr WindowIcon() {

@@ -2,6 +2,10 @@
 
 #include "assets/picture.hpp"
 
+namespace core {
+struct Replay;
+}
+
 namespace platform {
 class App;
 }
@@ -16,6 +20,11 @@ void PreloadPictures();
 // story, high scores, name entry. Each window's create handler runs as it is created;
 // what was preloaded and not taken is let go.
 void CreateForms(platform::App& app);
+
+// For a replay asked for on the command line: the play window alone, as the main window,
+// set to play `replay` when it shows. Throws common::Error, the player's message, when it
+// cannot play it.
+void CreateReplayForms(platform::App& app, core::Replay replay);
 
 // The window's icon, the astronaut of the desktop entry: a surface over the pixels built
 // into the program, so that it costs nothing to load.

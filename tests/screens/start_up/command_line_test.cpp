@@ -66,6 +66,10 @@ constexpr const char* kBadScaling = "--scaling needs whole or sharp";
 CommandLine CheckingReplay(const char* file) {
   return Line(Action::CheckReplay, std::nullopt, "", std::nullopt, platform::Scaling::Auto, file);
 }
+CommandLine WatchingReplay(const char* file) {
+  return Line(Action::WatchReplay, std::nullopt, "", std::nullopt, platform::Scaling::Auto, file);
+}
+constexpr const char* kBothReplays = "--check-replay and --replay cannot go together";
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadingTheCommandLine,
@@ -118,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CheckReplayTwice",
                  {"--check-replay=a", "--check-replay", "b"},
                  Refused("--check-replay given twice")},
+        LineCase{"Replay", {"--replay", "a.vzr"}, WatchingReplay("a.vzr")},
+        LineCase{"ReplayWithEquals", {"--replay=-a"}, WatchingReplay("-a")},
+        LineCase{"ReplayBesideScale",
+                 {"--replay", "a", "--scale", "2"},
+                 Line(Action::WatchReplay, std::nullopt, "", 2, platform::Scaling::Auto, "a")},
+        LineCase{"ReplayWithoutFile", {"--replay"}, Refused("--replay needs a file")},
+        LineCase{"ReplayTwice", {"--replay=a", "--replay", "b"}, Refused("--replay given twice")},
+        LineCase{"ReplayAndCheckReplay", {"--replay=a", "--check-replay=b"}, Refused(kBothReplays)},
+        LineCase{
+            "CheckReplayAndReplay", {"--check-replay=a", "--replay", "a"}, Refused(kBothReplays)},
         LineCase{"HelpGoesBeforeCheckReplay",
                  {"--check-replay=a", "--help"},
                  Line(Action::Help, std::nullopt, "", std::nullopt, platform::Scaling::Auto, "a")},
@@ -130,8 +144,8 @@ TEST(CommandLineTexts, NameTheVersionAndEveryOptionAndRefuseOnOneLine) {
   EXPECT_EQ(VersionText(), "vorezore " VOREZORE_VERSION "\n");
   const std::string help = HelpText();
   for (const char* option :
-       {"--base-dir DIR", "--scale N", "--scaling whole|sharp", "--check-replay FILE", "--help",
-        "--version", "XDG_DATA_HOME", "F11"}) {
+       {"--base-dir DIR", "--scale N", "--scaling whole|sharp", "--check-replay FILE",
+        "--replay FILE", "--help", "--version", "XDG_DATA_HOME", "F11"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   const std::string refusal = RefusalLine("unknown option '--fast'");

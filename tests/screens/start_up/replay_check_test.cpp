@@ -5,41 +5,16 @@
 #include <fstream>
 #include <string>
 
-#include "assets/game_files.hpp"
-#include "assets/image_set.hpp"
-#include "common/key_codes.hpp"
-#include "core/game.hpp"
 #include "core/replay.hpp"
-#include "core/replay_recorder.hpp"
-#include "core/rules.hpp"
 #include "screens/game_folders.hpp"
-#include "screens/headless_host.hpp"
+#include "screens/support/recorded_game.hpp"
 #include "support/temp_folder.hpp"
 
 namespace screens {
 namespace {
 
-// A game with the real pictures: the player walks a square, pressing Space now and then,
-// pickups come on their pace, and Escape ends it.
 core::Replay RecordWithRealPictures() {
-  assets::ImageSet images = assets::MakeGameImageSet();
-  assets::LoadPictures(images, BaseDir, assets::kGamePictures);
-  HeadlessHost host;
-  core::SeededRandom random(77);
-  core::Game game(images, host, random);
-  game.CreateActors();
-  game.State().Difficulty = core::Difficulty::Medium;
-  core::ReplayRecorder recorder;
-  game.SetRecorder(&recorder);
-  game.StartGame();
-  for (int frame = 0; frame < 1500; ++frame) {
-    const int leg = frame / 40 % 4;
-    if (frame % 9 == 0) game.KeyPressed(common::keys::kVkSpace);
-    if (frame % 700 == 0) game.PlaceFreeze();
-    if (game.FrameStep({leg == 3, leg == 1, leg == 2, leg == 0}).GameEnded) break;
-  }
-  game.KeyPressed(common::keys::kVkEscape);
-  return *recorder.Finished();
+  return screens_test::RecordWithRealPictures(core::Difficulty::Medium, 77, 1500);
 }
 
 class CheckingAReplay : public testing::Test {
