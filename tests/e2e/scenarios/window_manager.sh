@@ -48,7 +48,10 @@ wait_for 10 "the menu backdrop" screen_shows "$BACKDROP" 400 20 280 80 50
 # _NET_WM_ICON holds them after its width and height).
 ICON_PNG="$(dirname "$PICTURES")/icons/64x64/apps/vorezore.png"
 [ -f "$ICON_PNG" ] || fail "no desktop icon at $ICON_PNG"
-xprop -id "$WINDOW" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no 64 x 64 icon"
+# Read whole first: grep -q would leave at its first match, and xprop, still writing the
+# icon's picture, would die of SIGPIPE and fail the pipe.
+icons=$(xprop -id "$WINDOW" _NET_WM_ICON)
+[[ "$icons" == *"Icon (64 x 64)"* ]] || fail "the window has no 64 x 64 icon"
 carried=$(xprop -id "$WINDOW" -notype -f _NET_WM_ICON 32c _NET_WM_ICON |
   sed 's/^[^=]*= *//; s/, */\n/g')
 painted=$({
