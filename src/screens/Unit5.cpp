@@ -1,9 +1,10 @@
 #include "screens/Unit5.hpp"
 
 #include <filesystem>
-#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/error.hpp"
 #include "core/replay_disk.hpp"
@@ -33,6 +34,14 @@ constexpr int kScoreX = 88;
 constexpr int kNameX = 136;
 constexpr std::array<int, scores::kPlaces> kRowTops = {41,  64,  88,  112, 136,
                                                        160, 184, 208, 232, 256};
+
+// A row of the table, centred across the window like the table, clear of its neighbours
+// with the focus mark around it.
+constexpr int kRowLeft = 36;
+constexpr int kRowHeight = 20;
+constexpr SDL_Rect RowArea(int place) {
+  return {kRowLeft, kRowTops[place] - 2, kWidth - 2 * kRowLeft, kRowHeight};
+}
 
 // A table cell's top-left; the label sizes itself to its text.
 constexpr SDL_Rect Cell(int x, int y) {
@@ -96,12 +105,16 @@ TForm5::TForm5(platform::App& app)
     SetUpCell(*Places()[i], std::to_string(i + 1) + ".");
     SetUpCell(*Scores()[i], defaults.Scores[i]);
     SetUpCell(*Names()[i], defaults.Names[i]);
-    for (platform::Label* cell : {Places()[i], Scores()[i], Names()[i]}) {
-      cell->OnClick = [this, i] { RowClick(i); };
-    }
   }
   SetUpCloseButton(Image1, Label34, [this] { Image1Click(); });
+  // Close first, so that Enter still closes the view as it always did.
   Navigation.AddBack(Image1);
+  for (int i = 0; i < scores::kPlaces; ++i) {
+    ReplayRows[i] = std::make_unique<platform::Image>(*this, RowArea(i));
+    ReplayRows[i]->OnClick = [this, i] { RowClick(i); };
+    ReplayRows[i]->Hide();
+    Navigation.Add(*ReplayRows[i]);
+  }
 }
 
 void TForm5::FormCreate() {
@@ -118,6 +131,7 @@ void TForm5::FormShow() {
     Names()[i]->SetCaption(scores::DecodeStoredName(table.Names[i]));
   }
   replays_ = table.Replays;
+  for (int i = 0; i < scores::kPlaces; ++i) ReplayRows[i]->SetVisible(RowReplay(i).has_value());
 }
 
 void TForm5::FormClose() {
@@ -130,14 +144,26 @@ void TForm5::Image1Click() {
   Close();
 }
 
-void TForm5::RowClick(int place) {
+std::optional<core::Replay> TForm5::RowReplay(int place) const {
   const std::optional<std::filesystem::path> file = scores::ReplayPath(ScoreDir, replays_[place]);
-  if (!file) return;
+  if (!file) return std::nullopt;
   try {
-    flow::ReplayRowClicked(core::LoadReplay(*file));
+    return core::LoadReplay(*file);
   } catch (const common::Error&) {
-    // A file gone or damaged since the table named it leaves the row without a replay, as
-    // the other rows without one: there is nothing the player could do about it.
+    // A file gone or damaged leaves the row without a replay, as the rows that name none:
+    // there is nothing the player could do about it.
+    return std::nullopt;
+  }
+}
+
+void TForm5::RowClick(int place) {
+  std::optional<core::Replay> replay = RowReplay(place);
+  if (!replay) return;
+  try {
+    flow::ReplayRowClicked(std::move(*replay));
+  } catch (const common::Error&) {
+    // A replay this game cannot play (another field, a picture it lacks) has nothing to
+    // play either.
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "core/replay.hpp"
 #include "platform/ui/form.hpp"
 #include "platform/widgets/image.hpp"
 #include "platform/widgets/key_navigation.hpp"
@@ -25,8 +28,8 @@ class TForm5 : public platform::Form {
   void FormClose() override;
 
   void Image1Click();  // Close
-  // A click on a row's place, score or name (place 0 first): plays the row's replay; a row
-  // with none, or whose file is gone or cannot be played, has nothing to play.
+  // A click on a row (place 0 first), or Enter on it: plays the row's replay; a row whose
+  // file is gone or cannot be played has nothing to play.
   void RowClick(int place);
 
   using Column = std::array<platform::Label*, scores::kPlaces>;
@@ -72,10 +75,18 @@ class TForm5 : public platform::Form {
   platform::Label Label30;
   platform::Image Image1;
   platform::Label Label34;
-  // Escape, or Enter on Close.
+  // Escape, or Enter on Close; the arrows go on from Close through the rows that name a
+  // replay.
   platform::KeyNavigation Navigation;
+  // Over each row, taking its clicks and the keys' focus mark: shown only where the table
+  // names a replay. No picture, so nothing of it is drawn but the mark.
+  std::array<std::unique_ptr<platform::Image>, scores::kPlaces> ReplayRows;
 
  private:
+  // The replay a place names, read afresh; none when it names none, or one that is gone or
+  // damaged.
+  std::optional<core::Replay> RowReplay(int place) const;
+
   // The file name each place's replay has in the table as last read.
   std::array<std::string, scores::kPlaces> replays_;
 };

@@ -39,6 +39,15 @@ cmp -s "$PLAY/hsc.res" "$WORK/hsc.before" || fail "watching changed hsc.res"
 [ "$(ls "$PLAY/replays")" = "$replay" ] || fail "the replays folder holds $(ls "$PLAY/replays")"
 echo "watched $replay from the top ten for $((SECONDS - started)) s: $watching, the name" \
   "read '$name'; back: $back (before: $top_ten)"
+
+# Keys alone: from Close the arrows reach the row, Enter plays it, Escape ends it.
+press Down Down
+focused=$(shot row_focused)
+press Return
+wait_for 10 "the replay's mark, played from the keys" replay_marked
+press Escape
+wait_for 10 "the top ten after Escape" high_scores_shown
+echo "played from the keys: $focused"
 stop_game
 
 GAME_ARGS=(--replay "$PLAY/replays/$replay")

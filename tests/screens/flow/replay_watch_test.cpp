@@ -163,6 +163,33 @@ TEST_F(WatchingFromTheTopTen, ARowWithNothingToPlayDoesNothing) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A player with keys or a controller only: the arrows go on from Close through the rows
+// that have something to play, and Enter plays the focused one.
+TEST_F(WatchingFromTheTopTen, TheArrowsReachTheRowsWithAReplayAndEnterPlaysOne) {
+  const auto focused = [] { return Form5->Navigation.Current(); };
+  Press(platform::kVkDown);  // only shows the mark, on Close
+  EXPECT_EQ(focused(), &Form5->Image1);
+  Press(platform::kVkDown);
+  EXPECT_EQ(focused(), Form5->ReplayRows[0].get());
+  Press(platform::kVkDown);  // past place 2, which names none
+  EXPECT_EQ(focused(), Form5->ReplayRows[2].get());
+  Press(platform::kVkDown);  // past a file gone, a damaged one and a name out of the folder
+  EXPECT_EQ(focused(), &Form5->Image1);
+  Press(platform::kVkUp);
+  ASSERT_EQ(focused(), Form5->ReplayRows[2].get());
+
+  Press(platform::kVkReturn);
+  ASSERT_NE(Form1->Watched(), nullptr);
+  EXPECT_EQ(Form1->Watched()->Name(), "Escaped");
+  Press(platform::kVkEscape);
+  EXPECT_TRUE(TopTenBack());
+  // Back, the focus is still on the row; the first key shows it again.
+  Press(platform::kVkReturn);
+  EXPECT_EQ(focused(), Form5->ReplayRows[2].get());
+  Press(platform::kVkReturn);
+  EXPECT_NE(Form1->Watched(), nullptr);
+}
+
 // vorezore --replay: the play window alone, as the main window.
 class WatchingFromTheCommandLine : public testing::Test, protected PlayFolder, protected Program {
  protected:
